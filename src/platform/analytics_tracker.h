@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+struct AnalyticsRecord {
+  std::string kind;  // "start", "event" or "screen"
+  std::string category, action, label;
+  double value = 0;
+};
+
+// Analytics: start, events (category, action, label, value) and screen views.
+class AnalyticsTracker {
+ public:
+  virtual ~AnalyticsTracker() = default;
+  virtual void start(const std::string& trackingId) = 0;
+  virtual void event(const std::string& category, const std::string& action, const std::string& label,
+                     double value) = 0;
+  virtual void screenView(const std::string& name) = 0;
+};
+
+class RecordingAnalytics final : public AnalyticsTracker {
+ public:
+  void start(const std::string& id) override { records.push_back({"start", id, "", "", 0}); }
+  void event(const std::string& c, const std::string& a, const std::string& l, double v) override {
+    records.push_back({"event", c, a, l, v});
+  }
+  void screenView(const std::string& n) override { records.push_back({"screen", n, "", "", 0}); }
+  std::vector<AnalyticsRecord> records;
+};

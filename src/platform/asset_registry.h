@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct FontFace {
+  std::filesystem::path file;
+  int pixelSize = 24;
+};
+
+struct SpriteAsset {
+  std::vector<std::filesystem::path> frames;  // one file a frame
+  int width = 0, height = 0;                  // of the first frame, in logical units
+  float originX = 0, originY = 0;             // drawing origin within the picture
+};
+
+// Finds images, sounds and fonts by name. Sprites are SVG or PNG files whose stem is the
+// asset name (frames as NAME_0, NAME_1 ...); sounds are WAV/OGG files, shipped or generated.
+class AssetRegistry {
+ public:
+  // Scans the given folders (later folders win for a name found twice).
+  void scanSprites(const std::filesystem::path& folder);
+  void scanSounds(const std::filesystem::path& folder);
+  void addSprite(std::string name, SpriteAsset asset);  // pictures loaded at run time
+
+  bool exists(std::string_view name) const;  // any kind
+  bool isSprite(std::string_view name) const;
+  bool isSound(std::string_view name) const;
+  const SpriteAsset* sprite(std::string_view name) const;
+  std::optional<std::filesystem::path> sound(std::string_view name) const;
+  int frameCount(std::string_view name) const;  // 0 when absent
+  int width(std::string_view name) const;
+  int height(std::string_view name) const;
+
+  // The app's font names (OpenSans18, OpenSans14bold, RobotoThinNumeri71 ...).
+  static std::optional<FontFace> font(std::string_view name);
+
+ private:
+  std::map<std::string, SpriteAsset, std::less<>> sprites_;
+  std::map<std::string, std::filesystem::path, std::less<>> sounds_;
+};

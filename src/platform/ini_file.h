@@ -1,0 +1,48 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/diagnostics.h"
+
+// An INI file opened, read or written, and closed within one handler.
+// A missing file, section or key reads as the caller's default. Writes are kept in memory and
+// reach the disk atomically (temporary file in the same folder, flush, rename) at close(),
+// which the destructor also runs. Any text round-trips exactly, including line breaks, '=',
+// '[' and a leading ';': a value can never add a key or a section.
+class IniFile {
+ public:
+  explicit IniFile(Diagnostics& diag);
+  ~IniFile();
+  IniFile(const IniFile&) = delete;
+  IniFile& operator=(const IniFile&) = delete;
+
+  // Returns whether the file existed and could be read; the object is usable either way.
+  bool open(const std::filesystem::path& path);
+  void close();
+  bool isOpen() const { return open_; }
+
+  std::string readText(std::string_view section, std::string_view key, std::string_view def) const;
+  double readNumber(std::string_view section, std::string_view key, double def) const;
+  void writeText(std::string_view section, std::string_view key, std::string_view value);
+  void writeNumber(std::string_view section, std::string_view key, double value);
+  bool keyExists(std::string_view section, std::string_view key) const;
+  bool sectionExists(std::string_view section) const;
+  std::vector<std::string> sections() const;
+  std::vector<std::string> keys(std::string_view section) const;
+  void deleteSection(std::string_view section);
+  void deleteKey(std::string_view section, std::string_view key);
+
+  static bool exists(const std::filesystem::path& path);
+
+ private:
+  bool save();
+  Diagnostics& diag_;
+  std::filesystem::path path_;
+  bool open_ = false, dirty_ = false;
+  // section -> key -> value, in file order where it matters little; sections kept sorted.
+  std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> data_;
+  std::vector<std::string> sectionOrder_;
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Numbers as the app shows and stores them: no decimals when whole, else two.
+std::string numberToText(double value);
+// Never fails: "" and "." read 0, "70.5.3" reads 70.5, "12abc" reads 12, "abc" reads 0.
+double textToNumber(std::string_view text);
+// Values within 1e-6 count as equal (fades stepping by 0.2 end in 5 frames).
+inline constexpr double kNumberTolerance = 1e-6;
+bool nearlyEqual(double a, double b);

@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/diagnostics.h"
+
+// A string-keyed map of numbers or texts.
+using MapValue = std::variant<double, std::string>;
+using ValueMap = std::map<std::string, MapValue, std::less<>>;
+
+double mapNumber(const ValueMap& m, std::string_view key, double def);
+std::string mapText(const ValueMap& m, std::string_view key, std::string_view def);
+
+// A map saved and loaded whole in a protected form (header, SHA-256 digest, JSON body),
+// written atomically. A damaged, truncated or tampered file yields no map.
+namespace secure_map {
+std::optional<ValueMap> load(const std::filesystem::path& path, Diagnostics& diag);
+// Refuses to overwrite a file that exists but cannot be loaded until it was kept aside
+// (NAME.unreadable-<date>); returns whether the map reached the disk.
+bool save(const std::filesystem::path& path, const ValueMap& map, Diagnostics& diag);
+// Moves an unreadable file aside so a fresh map can be saved without losing it.
+bool keepAside(const std::filesystem::path& path, std::string_view dateTag, Diagnostics& diag);
+bool exists(const std::filesystem::path& path);
+}  // namespace secure_map
