@@ -22,6 +22,13 @@ struct ImageEvent {
   std::string name;
 };
 
+// A sprite's hit box at scale 1, relative to the instance position (left/top = minus the
+// sprite's origin), and its frame count. Supplied by the app through Runtime::setSpriteInfo.
+struct SpriteBox {
+  float left = 0, top = 0, width = 0, height = 0;
+  int frames = 1;
+};
+
 // What an instance is kept through.
 enum class Persistence {
   None,     // removed at every screen change or restart
@@ -79,11 +86,13 @@ class Instance {
   bool active() const { return active_; }
   bool alive() const { return alive_; }
 
-  void setTimer(int n, int frames);  // arms timer n to fire `frames` frames from now
+  // Arms timer n to fire in the timer phase `frames` frames from now; re-arming replaces the
+  // count; frames <= 0 disarms it.
+  void setTimer(int n, int frames);
   int timerLeft(int n) const;        // frames left, -1 when not armed
   void cancelTimer(int n) { setTimer(n, -1); }
   void destroy();                    // runs destroyed(), removed at once from every later dispatch
-  bool contains(float px, float py) const;  // point inside the hit box
+  bool contains(float px, float py) const;  // point (content coordinates) inside the hit box
 
  private:
   friend class Runtime;
@@ -92,5 +101,11 @@ class Instance {
   int id_ = 0;
   bool active_ = true;
   bool alive_ = true;
-  std::array<int, kTimers> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  // Timers hold the frame number they are due in (-1 = not armed); while deactivated they are
+  // shifted on reactivation by the frames spent asleep, so they stand still.
+  std::array<long, kTimers> due_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  long pausedAt_ = 0;     // frame number when deactivated
+  long joinedPhase_ = 0;  // dispatch phase in which it was created or reactivated: it misses that one
+  long firstFrame_ = 0;   // first frame with input, animation and step (screens built mid-frame wait)
+  long clockNow() const;  // the frame number its timers count against
 };

@@ -14,6 +14,8 @@
 
 using ScreenId = int;
 using InstanceFactory = std::function<std::unique_ptr<Instance>()>;
+// Size, origin and frame count of a sprite asset, by name (frames 0 / empty box = unknown).
+using SpriteInfoFn = std::function<SpriteBox(std::string_view)>;
 
 // A screen (room): its number, name, the controller placed in it, its size and background.
 struct RoomInfo {
@@ -46,6 +48,7 @@ struct TouchState {
   float guiX = 0, guiY = 0;    // screen-space coordinates
   float rawX = 0, rawY = 0;    // device pixels
   float lastX = 0, lastY = 0;  // last touch point in content coordinates, kept after release and across screens
+  bool rightReleased = false;
   bool backPressed = false, backReleased = false, backHeld = false;
 };
 
@@ -89,8 +92,9 @@ class Runtime {
   std::vector<Instance*> instances(std::string_view className = {}) const;
   template <class T>
   T* find() const {
-    for (auto* i : instances())
-      if (auto* t = dynamic_cast<T*>(i)) return t;
+    for (const auto& i : instances_)
+      if (i->alive())
+        if (auto* t = dynamic_cast<T*>(i.get())) return t;
     return nullptr;
   }
   int instanceCount(std::string_view className = {}) const;
@@ -104,33 +108,45 @@ class Runtime {
   // ---- screens ----
   ScreenId currentRoom() const { return current_; }
   const std::string& currentRoomName() const;
-  void gotoRoom(ScreenId number);  // deferred to the end of the current event phase; last wins
+  // Deferred to the end of the current event phase; last wins; the current screen = restart.
+  // Unknown screens are reported and ignored.
+  void gotoRoom(ScreenId number);
   void gotoRoom(std::string_view name);
   void restartRoom();
+  // Lasts for the run; the current screen takes it at its next restart, others at their next entry.
   void setRoomSize(ScreenId number, int width, int height);
+  // The current screen answers with the size it was built at; others with their stored size.
   int roomWidth(ScreenId number) const;
   int roomHeight(ScreenId number) const;
   int roomWidth() const { return roomWidth(current_); }
   int roomHeight() const { return roomHeight(current_); }
-  void setRoomBackground(ScreenId number, Color c);
+  void setRoomBackground(ScreenId number, Color c);  // takes effect in the next drawn frame
   void setLogicalScreen(float width, float height);  // default size of screens and the camera view
   float logicalWidth() const { return logicalW_; }
   float logicalHeight() const { return logicalH_; }
 
   // ---- frame ----
   void start(ScreenId first);  // builds the first screen
+  // One frame: input state -> timers -> input handlers -> animation clock -> step -> draw -> drawGui.
   void frame(const InputFrame& input, Renderer& renderer);
   long frameCount() const { return frames_; }
   void requestEnd() { endRequested_ = true; }
   bool endRequested() const { return endRequested_; }
+  // To every active instance in creation order; a screen change they ask for is applied after.
   void broadcastHttp(const HttpEvent& e);
   void broadcastImage(const ImageEvent& e);
+  void setPerformanceOverlay(bool on) { perfOverlay_ = on; }
+  bool performanceOverlay() const { return perfOverlay_; }
 
   // ---- camera and input ----
   Camera& camera() { return camera_; }
   const TouchState& touch() const { return touch_; }
   void setDisplayScale(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
   float displayScale() const { return pixelsPerUnit_; }
+  // Sprite sizes for hit boxes and the animation clock; without it sprites have no box and
+  // frame indices do not wrap.
+  void setSpriteInfo(SpriteInfoFn fn) { spriteInfo_ = std::move(fn); }
+  SpriteBox spriteBox(std::string_view sprite) const;
 
   Diagnostics& diagnostics() { return diag_; }
 
@@ -141,9 +157,16 @@ class Runtime {
     else return typeid(T).name();
   }
   void adopt(std::unique_ptr<Instance> p, std::string className, float x, float y, int depth);
-  void applyPendingChange();
+  // Applies a requested change or restart, and any its build asks for in turn. `atFrameStart`:
+  // the new screen takes part in the whole of the current frame.
+  void applyPendingChange(bool atFrameStart = false);
   void buildRoom(ScreenId number, bool restart);
   void sweep();
+  bool receives(const Instance& i) const;  // may take the event of the current phase
+  long beginPhase() { return ++phase_; }
+  void sizeRoomFromTable(ScreenId number);
+  template <class F>
+  void dispatch(F&& f);  // one phase: every receiving instance in creation order
 
   Diagnostics& diag_;
   void* user_ = nullptr;
@@ -151,12 +174,20 @@ class Runtime {
   std::map<std::string, InstanceFactory, std::less<>> classes_;
   std::unordered_set<std::string> reportedUnknown_;
   std::vector<std::unique_ptr<Instance>> instances_;
+  std::vector<Instance*> drawOrder_;  // reused every frame
   int nextId_ = 1;
   ScreenId current_ = -1;
+  int currentW_ = 0, currentH_ = 0;  // size the current screen was built at
   std::optional<ScreenId> pendingRoom_;
-  bool pendingRestart_ = false;
   bool endRequested_ = false;
+  bool perfOverlay_ = false, perfOverlayShown_ = false;
   long frames_ = 0;
+  long phase_ = 1;
+  long buildFirstFrame_ = 0;  // firstFrame_ given to instances created while a screen is built
+  bool building_ = false;
+  bool inFrame_ = false;
+  SpriteInfoFn spriteInfo_;
+  std::string noName_;  // currentRoomName() before any screen
   float logicalW_ = 576, logicalH_ = 1024;
   float pixelsPerUnit_ = 1;
   Camera camera_;
