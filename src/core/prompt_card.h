@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "core/app.h"
+
+// The two-choice overlay card: a green title plate with the trainer picture, a text area, and a
+// grey lower panel with a green and a pink button. Drawn in the screen-space layer; a release
+// anywhere is tested against the two buttons.
+struct PromptCard {
+  struct Look {
+    float textAreaH = 250;    // H
+    float titleLineSep = 30;  // 30 or 35
+    float bodyLineSep = 30;
+    bool titleWrapFull = false;    // title wrapped at W - P instead of W - P - 70
+    bool trainerStanding = false;  // picture stands on the lower panel
+  };
+  enum Button { kNone = 0, kFirst = 1, kSecond = 2 };
+
+  // Geometry, computed by layout().
+  float X = 0, W = 0, P = 0, H = 250, L = 0;
+  float firstTop = 0, firstBottom = 0, secondTop = 0, secondBottom = 0;
+  Look look;
+
+  void layout(App& app, const Look& l);
+  void layout(App& app) { layout(app, Look{}); }
+  void draw(Renderer& r, const AppGlobals& g, std::string_view title, std::string_view body, std::string_view first,
+            std::string_view second) const;
+  // The button a release at screen position (sx, sy) counts for: x strictly between X + 10
+  // and X + W - 30, y strictly inside the button.
+  Button hit(float sx, float sy) const;
+};

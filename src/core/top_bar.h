@@ -1,0 +1,20 @@
+#pragma once
+#include "core/app_object.h"
+
+// The 79-high band across the top of a main screen with the app's logo and title, in the
+// current screen's accent colour. Cheap: it reads only configuration values each frame.
+class OBJ_BARRA_SU final : public AppObject {
+ public:
+  static constexpr const char* kName = "OBJ_BARRA_SU";
+  static constexpr double kAltezza = 79;
+  void drawGui(Renderer& r) override;
+};
+
+// An older logo band that nothing creates: every frame it moves itself to (0, 0) and draws its
+// own picture there.
+class OBJ_BARRA_SOPRA_LOGO final : public AppObject {
+ public:
+  static constexpr const char* kName = "OBJ_BARRA_SOPRA_LOGO";
+  void step() override;
+  void drawGui(Renderer& r) override;
+};
