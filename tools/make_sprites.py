@@ -1,0 +1,643 @@
+#!/usr/bin/env python3
+"""Draws every picture of the app as SVG into assets/sprites/.
+
+Interface pictures are drawn here in code; exercise figures come from two tables in
+tools/: poses.tsv (named body poses as joint angles) and exercise_figures.tsv (which
+poses each exercise's strips pass through). The exercise kind and sides are read from
+data/ESERCIZI/SCR_E<id>_TESTO.ini when it exists, else from tools/exercise_poses.tsv.
+
+Origins: a picture's drawing origin is the point (0, 0) of its viewBox, so a centred
+picture has viewBox "-w/2 -h/2 w h" and a top-left one "0 0 w h". INDEX.tsv lists every
+picture with its size, origin and role.
+
+Run: python3 tools/make_sprites.py            (writes assets/sprites/)
+     python3 tools/make_sprites.py --check    (fails when the folder is out of date)
+"""
+import configparser
+import csv
+import math
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OUT = ROOT / "assets" / "sprites"
+TOOLS = ROOT / "tools"
+
+APP = "#eb3f79"          # app colour (235,63,121)
+APP_LIGHT = "#f5a3c0"
+APP_PALE = "#fde8ef"
+TEAL = "#58c1b6"         # overlay frame (88,193,182)
+GREEN = "#92d961"        # (146,217,97)
+GREEN_DARK = "#4caf50"   # (76,175,80)
+BLUE = "#4a8bf5"         # (74,139,245)
+PINK = "#dd5682"         # (221,86,130)
+GREY = "#808080"
+LIGHT_GREY = "#d3d3d3"
+WHITE = "#ffffff"
+SKIN = "#f2c9a5"
+DARK = "#404040"
+
+
+def fmt(v):
+    """Short number text for SVG coordinates."""
+    r = round(v, 1)
+    return str(int(r)) if r == int(r) else str(r)
+
+
+class Sheet:
+    """The set of pictures being drawn: name -> (svg text, width, height, origin, role)."""
+
+    def __init__(self):
+        self.items = {}
+
+    def add(self, name, w, h, body, origin="centre", role=""):
+        if name in self.items:
+            raise SystemExit(f"make_sprites: {name} drawn twice")
+        if origin == "centre":
+            ox, oy = w / 2, h / 2
+        elif origin == "topleft":
+            ox, oy = 0, 0
+        elif origin == "leftmiddle":
+            ox, oy = 0, h / 2
+        else:
+            raise SystemExit(f"make_sprites: unknown origin {origin}")
+        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(w)}" height="{fmt(h)}" '
+               f'viewBox="{fmt(-ox)} {fmt(-oy)} {fmt(w)} {fmt(h)}">{body}</svg>\n')
+        self.items[name] = (svg, w, h, (ox, oy), role)
+
+
+# ---------------------------------------------------------------- shape helpers
+
+def circle(cx, cy, r, fill, extra=""):
+    return f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{fill}"{extra}/>'
+
+
+def ring(cx, cy, r, stroke, width, extra=""):
+    return (f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="none" stroke="{stroke}" '
+            f'stroke-width="{fmt(width)}"{extra}/>')
+
+
+def rect(x, y, w, h, fill, rx=0, extra=""):
+    r = f' rx="{fmt(rx)}"' if rx else ""
+    return f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}"{r} fill="{fill}"{extra}/>'
+
+
+def path(d, fill="none", stroke=None, width=0, cap="round"):
+    s = f' stroke="{stroke}" stroke-width="{fmt(width)}" stroke-linecap="{cap}" stroke-linejoin="round"' if stroke else ""
+    return f'<path d="{d}" fill="{fill}"{s}/>'
+
+
+def polyline(points, stroke, width):
+    d = "M" + " L".join(f"{fmt(x)} {fmt(y)}" for x, y in points)
+    return path(d, stroke=stroke, width=width)
+
+
+def arc_path(cx, cy, r, a0, a1):
+    """Arc from angle a0 to a1 (degrees, clockwise from the top)."""
+    def pt(a):
+        t = math.radians(a)
+        return cx + r * math.sin(t), cy - r * math.cos(t)
+    (x0, y0), (x1, y1) = pt(a0), pt(a1)
+    large = 1 if (a1 - a0) % 360 > 180 else 0
+    return f"M{fmt(x0)} {fmt(y0)} A{fmt(r)} {fmt(r)} 0 {large} 1 {fmt(x1)} {fmt(y1)}"
+
+
+def group(body, dx=0, dy=0, scale=1.0):
+    return f'<g transform="translate({fmt(dx)} {fmt(dy)}) scale({scale})">{body}</g>'
+
+
+# Capital letters as strokes on a 10 x 14 grid (top-left origin), for lettering pictures:
+# the renderer draws no SVG text, so words are paths.
+LETTERS = {
+    "A": "M0 14 L5 0 L10 14 M2 9 H8",
+    "C": "M10 2 A7 7 0 1 0 10 12",
+    "E": "M10 0 H0 V14 H10 M0 7 H8",
+    "I": "M5 0 V14",
+    "K": "M0 0 V14 M10 0 L0 8 M3.5 6 L10 14",
+    "L": "M0 0 V14 H10",
+    "N": "M0 14 V0 L10 14 V0",
+    "O": "M5 0 A5 7 0 1 0 5.01 0 Z",
+    "R": "M0 14 V0 H6 A3.5 3.5 0 0 1 6 7 H0 M5 7 L10 14",
+    "S": "M10 1.5 A5 3.5 0 0 0 0 3.5 A5 3.5 0 0 0 5 7 A5 3.5 0 0 1 10 10.5 A5 3.5 0 0 1 0 12.5",
+    "T": "M0 0 H10 M5 0 V14",
+    "V": "M0 0 L5 14 L10 0",
+    "Z": "M0 0 H10 L0 14 H10",
+    " ": "",
+}
+LETTER_WIDTH = {"I": 4, " ": 6}
+
+
+def lettering(text, x, y, size, colour, weight):
+    """Strokes `text` with its top-left at (x, y); `size` is the capital height."""
+    s = size / 14
+    parts, cx = [], x
+    for ch in text:
+        d = LETTERS[ch]
+        w = LETTER_WIDTH.get(ch, 10)
+        shift = (w - 10) / 2 if ch == "I" else 0
+        if d:
+            parts.append(f'<path transform="translate({fmt(cx + shift * s)} {fmt(y)}) scale({fmt(s)})" d="{d}" '
+                         f'fill="none" stroke="{colour}" stroke-width="{fmt(weight / s)}" stroke-linecap="round" '
+                         f'stroke-linejoin="round"/>')
+        cx += (w + 4) * s
+    return "".join(parts), cx - x - 4 * s
+
+
+# ---------------------------------------------------------------- interface pictures
+
+def draw_interface(sh):
+    # Plain one-pixel fills, stretched by the screens.
+    fills = {
+        "SPR_PIXEL_BIANCO": WHITE, "SPR_PIXEL_BLU": BLUE, "SPR_PIXEL_E5E5E5": "#e5e5e5",
+        "SPR_PIXEL_FB": "#3a5795", "SPR_PIXEL_GRIGIO_d3d3d3": LIGHT_GREY, "SPR_PIXEL_ROSA": PINK,
+        "SPR_PIXEL_VERDE": GREEN, "SPR_PIXEL_GIALLO": "#dfaf2f", "SPR_PIXEL_APP": APP,
+        "SPR_PIXEL_MENU_01": "#7dcbe7", "SPR_PIXEL_MENU_02": "#58c1b6", "SPR_PIXEL_MENU_03": "#80e891",
+        "SPR_PIXEL_MENU_04": "#d8d748", "SPR_PIXEL_MENU_05": "#f6b54c", "SPR_PIXEL_MENU_06": "#f5943d",
+        "SPR_PIXEL_MENU_07": "#d64c4d",
+    }
+    for name, colour in fills.items():
+        sh.add(name, 1, 1, rect(0, 0, 1, 1, colour), "topleft", "plain fill")
+    sh.add("SPR_PIXEL_NERO_TRASPARENTE", 1, 1, rect(0, 0, 1, 1, "#000000", extra=' fill-opacity="0.8"'),
+           "topleft", "black fill at 80 % opacity")
+
+    # Logo: a white ring holding a V whose right arm ends in a heartbeat.
+    logo = ring(0, 0, 34, WHITE, 6) + path("M-17 -14 L-3 16 L7 -6 L12 2 L20 -18", stroke=WHITE, width=7)
+    sh.add("SPR_LOGO", 80, 80, logo, role="app logo (top bar, drawn white at half size)")
+    word, width = lettering("VIVAKOR", 0, 0, 84, WHITE, 13)
+    sh.add("SPR_SCRITTA_HOME", 600, 120, group(word, (600 - width) / 2, 18), "topleft",
+           "home header lettering (drawn white at half size)")
+
+    # White icons, tinted by the screens.
+    icons = {
+        "SPR_ICO_PLAY": (40, path("M-10 -15 L15 0 L-10 15 Z", fill=WHITE, stroke=WHITE, width=4), "play"),
+        "SPR_ICO_CHECK": (40, path("M-14 1 L-4 11 L15 -10", stroke=WHITE, width=6), "tick"),
+        "SPR_ICO_LOCK": (40, rect(-12, -3, 24, 19, WHITE, 3) + path("M-7 -3 V-9 A7 7 0 0 1 7 -9 V-3",
+                                                                     stroke=WHITE, width=4), "padlock"),
+        "SPR_ICO_ATTIVITA": (40, path("M-17 2 H-9 L-4 -12 L3 14 L8 -2 H17", stroke=WHITE, width=4), "activity"),
+        "SPR_ICO_CLOSE": (40, path("M-11 -11 L11 11 M11 -11 L-11 11", stroke=WHITE, width=5), "close"),
+        "SPR_ICO_CHEVRON_RIGHT": (30, path("M-5 -10 L5 0 L-5 10", stroke=WHITE, width=4), "chevron"),
+        "SPR_ICO_FRECCIA_DX": (40, path("M-14 0 H13 M3 -10 L13 0 L3 10", stroke=WHITE, width=4), "right arrow"),
+        "SPR_ICO_PLUS": (40, path("M0 -13 V13 M-13 0 H13", stroke=WHITE, width=5), "plus"),
+        "SPR_ICO_EDIT": (40, path("M-12 12 L-10 4 L6 -12 L12 -6 L-4 10 Z M2 -8 L8 -2", stroke=WHITE, width=3)
+                         + path("M-14 16 H14", stroke=WHITE, width=2), "pencil"),
+        "SPR_ICO_CALENDAR_RANGE": (40, rect(-14, -10, 28, 24, "none", 3,
+                                            f' stroke="{WHITE}" stroke-width="3"')
+                                   + rect(-14, -10, 28, 7, WHITE) + path("M-8 -15 V-7 M8 -15 V-7", stroke=WHITE, width=3)
+                                   + rect(-9, 2, 5, 5, WHITE) + rect(-2, 2, 5, 5, WHITE) + rect(5, 2, 5, 5, WHITE),
+                                   "calendar"),
+        "SPR_ICO_SKIP": (30, path("M-11 -9 L1 0 L-11 9 Z M0 -9 L11 0 L0 9 Z", fill=WHITE)
+                         + path("M12 -9 V9", stroke=WHITE, width=3), "skip forward"),
+        "SPR_ICO_LENTE": (40, ring(-3, -3, 9, WHITE, 4) + path("M4 4 L13 13", stroke=WHITE, width=5), "magnifying glass"),
+        "SPR_ICO_INVITA": (40, circle(-4, -7, 6, WHITE) + path("M-15 13 A11 9 0 0 1 7 13 Z", fill=WHITE)
+                           + path("M12 -6 V6 M6 0 H18", stroke=WHITE, width=3), "invite a friend"),
+        "SPR_ICO_PAUSA": (40, rect(-11, -13, 7, 26, WHITE, 2) + rect(4, -13, 7, 26, WHITE, 2), "pause"),
+        "SPR_ICO_STOP": (40, rect(-11, -11, 22, 22, WHITE, 3), "stop"),
+        "SPR_PUNTO": (14, circle(0, 0, 6, WHITE), "chart dot"),
+        "SPR_FRECCIA_BACK": (40, path("M14 0 H-13 M-3 -10 L-13 0 L-3 10", stroke=WHITE, width=4),
+                             "back arrow (Android and desktop)"),
+        "SPR_FRECCIA_BACK_IOS": (40, path("M5 -13 L-7 0 L5 13", stroke=WHITE, width=4), "back arrow (iOS)"),
+        "SPR_FACEBOOK_ICO": (30, path("M3 14 V1 H8 L9 -4 H3 V-7 C3 -9 4 -10 6 -10 H9 V-14 H5 C0 -14 -2 -11 -2 -7 "
+                                      "V-4 H-6 V1 H-2 V14 Z", fill=WHITE), "social network mark"),
+    }
+    for name, (size, body, role) in icons.items():
+        sh.add(name, size, size, body, role=role + " icon (white, tinted)")
+
+    # Goal tick in two frames: open circle, then filled circle with a tick.
+    sh.add("SPR_CHECK_0", 40, 40, ring(0, 0, 15, WHITE, 3), role="goal tick, not achieved (white, tinted)")
+    sh.add("SPR_CHECK_1", 40, 40, circle(0, 0, 17, WHITE)
+           + path("M-8 1 L-2 7 L9 -6", stroke="#000000", width=4, cap="round").replace('stroke="#000000"',
+                                                                                      'stroke="#000000" stroke-opacity="0.45"'),
+           role="goal tick, achieved (white, tinted)")
+
+    sh.add("SPR_CERCHIO_PULITO", 70, 70, circle(0, 0, 35, WHITE), role="plain white circle (play buttons, pause page)")
+
+    # Big icons for coloured plates (settings, language, units, home section cards).
+    gear = []
+    for k in range(8):
+        gear.append(f'<rect x="-9" y="-52" width="18" height="22" rx="3" fill="{WHITE}" transform="rotate({k * 45})"/>')
+    gear_body = "".join(gear) + ring(0, 0, 30, WHITE, 16) + circle(0, 0, 12, "none")
+    sh.add("SPR_ICONA_INGRANAGGIO", 120, 120, gear_body, role="gear on the settings plates (white)")
+    globe = (ring(0, 0, 42, WHITE, 6) + path("M-42 0 H42 M0 -42 V42", stroke=WHITE, width=4)
+             + path("M0 -42 C-24 -20 -24 20 0 42 M0 -42 C24 -20 24 20 0 42", stroke=WHITE, width=4)
+             + path("M-36 -21 H36 M-36 21 H36", stroke=WHITE, width=3))
+    sh.add("SPR_ICONA_LINGUA", 120, 120, globe, role="language plate icon (white)")
+    outline = f' stroke="{WHITE}" stroke-width="6"'
+    ticks = "".join(path(f"M{x} -16 V{-2 if x % 20 else 4}", stroke=WHITE, width=4) for x in range(-40, 41, 10))
+    ruler = '<g transform="rotate(-35)">' + rect(-50, -16, 100, 32, "none", 4, outline) + ticks + "</g>"
+    sh.add("SPR_ICONA_UNITA", 120, 120, ruler, role="units plate icon (white)")
+    sh.add("SPR_ICONA_DIETA", 160, 130,
+           circle(0, 5, 40, WHITE) + ring(0, 5, 28, "#aa47bb", 4) + path("M-62 -35 V-5 M-70 -35 V-18 A8 8 0 0 0 -54 -18 V-35 M-62 -5 V50",
+                                                                         stroke=WHITE, width=6)
+           + path("M60 -35 C72 -20 70 0 60 5 V50", stroke=WHITE, width=7), role="diet card icon (white)")
+    sh.add("SPR_ICONA_CONSIGLI", 160, 130,
+           path("M-22 20 A34 34 0 1 1 22 20 V34 H-22 Z", fill=WHITE) + rect(-18, 40, 36, 8, WHITE, 3)
+           + rect(-12, 52, 24, 7, WHITE, 3) + path("M-8 20 V4 L0 -4 L8 4 V20", stroke="#45619d", width=4),
+           role="tips card icon (white)")
+    sh.add("SPR_ICONA_STATISTICHE", 160, 130,
+           rect(-55, 10, 22, 40, WHITE, 3) + rect(-25, -15, 22, 65, WHITE, 3) + rect(5, -35, 22, 85, WHITE, 3)
+           + rect(35, -5, 22, 55, WHITE, 3) + path("M-50 -20 L-15 -45 L15 -30 L55 -60", stroke=WHITE, width=5),
+           role="statistics card icon (white)")
+    sh.add("SPR_ICONA_ELENCO_ESERCIZI", 160, 130,
+           rect(-62, -48, 124, 96, "none", 10, f' stroke="{WHITE}" stroke-width="7"')
+           + path("M-14 -22 L22 0 L-14 22 Z", fill=WHITE, stroke=WHITE, width=6), role="exercise-list card icon (white)")
+
+    # Command bar toggles, on and off (placed by their left edge on the bar's middle line).
+    def toggle(symbol, on):
+        body = circle(35, 0, 27, WHITE, '' if on else ' fill-opacity="0.35"') + group(symbol, 35, 0)
+        if not on:
+            body += path("M14 -21 L56 21", stroke=WHITE, width=5)
+        return body
+    note = (path("M-6 9 V-14 L10 -18 V5", stroke=APP, width=4) + circle(-10, 10, 5, APP) + circle(6, 6, 5, APP))
+    breath = path("M-16 -9 C-8 -15 0 -3 8 -9 S16 -9 18 -11 M-16 1 C-8 -5 0 7 8 1 S16 1 18 -1 M-16 11 C-8 5 0 17 8 11",
+                  stroke=APP, width=3.5)
+    voice = (path("M-13 -6 H-6 L3 -14 V14 L-6 6 H-13 Z", fill=APP) + path("M8 -7 A10 10 0 0 1 8 7 M12 -12 A16 16 0 0 1 12 12",
+                                                                          stroke=APP, width=3))
+    for base, symbol in (("SPR_MUSIC", note), ("SPR_RESPIRO", breath), ("SPR_VOCE", voice)):
+        sh.add(base + "_ON", 70, 60, toggle(symbol, True), "leftmiddle", "command bar toggle, on")
+        sh.add(base + "_OFF", 70, 60, toggle(symbol, False), "leftmiddle", "command bar toggle, off")
+
+    # Timer rings: a full thin track with a thick three-quarter arc, so the turn is visible.
+    def timer_ring(r, colour):
+        return (ring(0, 0, r, colour, 6, ' stroke-opacity="0.3"')
+                + path(arc_path(0, 0, r, 0, 270), stroke=colour, width=14) + circle(0, -r, 11, colour))
+    sh.add("SPR_CERCHIO_AZZURRO", 280, 280, timer_ring(125, BLUE), role="rest timer ring (turns)")
+    sh.add("SPR_CERCHIO_VERDE", 190, 190, timer_ring(82, GREEN), role="work timer ring (turns)")
+    sh.add("SPR_SPINNER", 60, 60, path(arc_path(0, 0, 20, 0, 280), stroke=GREEN, width=7), role="loader spinner (turns)")
+    sh.add("SPR_LOADING", 90, 90, ring(0, 0, 36, LIGHT_GREY, 8) + path(arc_path(0, 0, 36, 300, 420), stroke=GREEN, width=8),
+           role="inbox loading picture")
+    sh.add("SPR_CARICATO", 120, 100,
+           rect(-50, -35, 100, 70, WHITE, 8, f' stroke="{LIGHT_GREY}" stroke-width="5"')
+           + path("M-48 -30 L0 8 L48 -30", stroke=LIGHT_GREY, width=5) + circle(38, 28, 16, GREEN)
+           + path("M31 28 L36 33 L45 22", stroke=WHITE, width=4), role="empty inbox picture")
+
+    # Store and video badges for the resources cards.
+    sh.add("SPR_BADGE_ANDROID", 60, 60, path("M-16 -6 H16 V16 A4 4 0 0 1 12 20 H-12 A4 4 0 0 1 -16 16 Z", fill=WHITE)
+           + path("M-16 -10 A16 14 0 0 1 16 -10 Z", fill=WHITE) + path("M-10 -26 L-6 -20 M10 -26 L6 -20", stroke=WHITE, width=3),
+           role="Android store badge (white)")
+    sh.add("SPR_BADGE_IOS", 60, 60, path("M0 -12 C8 -20 20 -14 20 -2 C20 12 10 22 4 20 C2 19 -2 19 -4 20 C-10 22 -20 12 "
+                                         "-20 -2 C-20 -14 -8 -20 0 -12 Z", fill=WHITE)
+           + path("M1 -14 C2 -20 6 -24 10 -24", stroke=WHITE, width=3), role="iOS store badge (white)")
+    sh.add("SPR_BADGE_VIDEO", 60, 60, rect(-22, -15, 44, 30, WHITE, 8) + path("M-6 -8 L9 0 L-6 8 Z", fill="#cc181e"),
+           role="video badge (white)")
+
+    # Generic pictures of the home cards and transitions.
+    sh.add("SPR_PROGRAMMA_PLACEHOLDER", 160, 120, circle(0, 0, 50, WHITE, ' fill-opacity="0.35"')
+           + path("M-16 -24 L26 0 L-16 24 Z", fill=WHITE), role="program card picture until one is set")
+    sh.add("SPR_FANPAGE", 400, 150, rect(-200, -75, 400, 150, "#45619d") + group(
+        path("M3 14 V1 H8 L9 -4 H3 V-7 C3 -9 4 -10 6 -10 H9 V-14 H5 C0 -14 -2 -11 -2 -7 V-4 H-6 V1 H-2 V14 Z", fill=WHITE),
+        0, 0, 4), role="fan page card top")
+
+
+def draw_trainer(sh):
+    """The trainer: a friendly coach in the app's colours, standing, arms crossed."""
+    w, h = 150, 200
+    b = []
+    b.append(path("M25 200 C25 140 40 112 75 112 C110 112 125 140 125 200 Z", fill=APP))           # shirt
+    b.append(path("M60 112 L75 132 L90 112", fill=WHITE, stroke=WHITE, width=2))                   # collar
+    b.append(rect(66, 92, 18, 22, SKIN, 4))                                                          # neck
+    b.append(circle(75, 62, 36, SKIN))                                                              # head
+    b.append(path("M39 58 C38 28 56 18 76 18 C98 18 114 30 111 58 C104 44 92 38 76 38 C60 38 46 44 39 58 Z",
+                  fill="#5a3a2a"))                                                                  # hair
+    b.append(rect(38, 44, 74, 9, WHITE, 4))                                                         # headband
+    b.append(circle(62, 66, 4, DARK) + circle(88, 66, 4, DARK))                                     # eyes
+    b.append(path("M62 80 C68 88 82 88 88 80", stroke=DARK, width=3))                               # smile
+    b.append(path("M40 160 C55 150 95 150 110 160 L110 175 C95 166 55 166 40 175 Z", fill="#c73068"))  # crossed arms
+    b.append(circle(40, 167, 10, SKIN) + circle(110, 167, 10, SKIN))
+    b.append(path("M75 132 V150", stroke=WHITE, width=2) + circle(75, 153, 5, "#f5f5f5"))            # whistle
+    sh.add("SPR_TRAINER_BIG_BIG", w, h, "".join(b), "topleft", "trainer picture (prompts, home header)")
+    sh.add("SPR_TESTATA_HOME", 200, 150, group("".join(b), -60, -80, 0.8)
+           + circle(55, -30, 22, WHITE, ' fill-opacity="0.4"') + circle(75, 20, 12, WHITE, ' fill-opacity="0.3"'),
+           role="home group header picture")
+
+
+# ---------------------------------------------------------------- figures
+
+SEGMENT = dict(torso=72, neck=9, head=15, upper_arm=40, forearm=38, thigh=50, shin=50, foot=13)
+POSE_FIELDS = ["torso", "head", "ua_n", "fa_n", "ua_f", "fa_f", "th_n", "sh_n", "th_f", "sh_f",
+               "lift", "shift", "tl", "shl", "foot", "arch"]
+# Empty cells of a pose take these values (head: along the torso).
+POSE_DEFAULTS = {"lift": 0, "shift": 0, "tl": 1, "shl": 1, "foot": 90, "arch": 0}
+FLOOR = 128
+
+
+def load_poses():
+    """poses.tsv: name, view (side or front), ten angles in degrees, then optional key=value extras.
+
+    Angles are absolute: 0 points down, 90 forward (right on the picture), 180 up, -90 back.
+    The torso angle runs from the hip to the neck. n = the near (right) limb, f = the far one;
+    in a front view the right limb is the one on the picture's left.
+    """
+    poses = {}
+    angles = POSE_FIELDS[:10]
+    with open(TOOLS / "poses.tsv", encoding="utf-8") as f:
+        for row in csv.reader(f, delimiter="\t"):
+            if not row or row[0].startswith("#") or row[0] == "name":
+                continue
+            name, view = row[0], row[1]
+            if view not in ("side", "front") or len(row) not in (12, 13):
+                raise SystemExit(f"make_sprites: pose {name} is malformed")
+            pose = {"view": view, **POSE_DEFAULTS}
+            for key, v in zip(angles, row[2:12]):
+                pose[key] = None if (key == "head" and v.strip() == "-") else float(v)
+            for item in (row[12].split() if len(row) == 13 else []):
+                key, _, v = item.partition("=")
+                if key not in POSE_DEFAULTS:
+                    raise SystemExit(f"make_sprites: pose {name}: unknown field {key}")
+                pose[key] = float(v)
+            poses[name] = pose
+    return poses
+
+
+def d(a):
+    t = math.radians(a)
+    return math.sin(t), math.cos(t)
+
+
+def joints(p):
+    """Joint positions of a pose with the hip at (shift, 0); y grows downwards."""
+    def step(origin, length, angle):
+        dx, dy = d(angle)
+        return origin[0] + length * dx, origin[1] + length * dy
+    hip = (p["shift"], 0.0)
+    torso = SEGMENT["torso"] * p["tl"]
+    neck = step(hip, torso, p["torso"])
+    head_angle = p["torso"] if p["head"] is None else p["head"]
+    head = step(neck, SEGMENT["neck"] + SEGMENT["head"], head_angle)
+    shoulder = step(hip, torso - 6 * p["tl"], p["torso"])
+    j = {"hip": hip, "neck": neck, "head": head, "shoulder": shoulder}
+    for side in ("n", "f"):
+        elbow = step(shoulder, SEGMENT["upper_arm"], p["ua_" + side])
+        j["elbow_" + side] = elbow
+        j["wrist_" + side] = step(elbow, SEGMENT["forearm"], p["fa_" + side])
+        knee = step(hip, SEGMENT["thigh"], p["th_" + side])
+        ankle = step(knee, SEGMENT["shin"] * p["shl"], p["sh_" + side])
+        j["knee_" + side], j["ankle_" + side] = knee, ankle
+        # Feet point forward in a side view and outwards in a front view.
+        foot = -p["foot"] if (p["view"] == "front" and side == "n") else p["foot"]
+        j["toe_" + side] = step(ankle, SEGMENT["foot"], p["sh_" + side] + foot)
+    return j
+
+
+def extent(j):
+    xs = [x for k, (x, y) in j.items() if k != "head"]
+    ys = [y for k, (x, y) in j.items() if k != "head"]
+    hx, hy = j["head"]
+    r = SEGMENT["head"]
+    return min(xs + [hx - r]), max(xs + [hx + r]), min(ys + [hy - r]), max(ys + [hy + r])
+
+
+def figure_svg(p, dx, colours=(APP, APP_LIGHT)):
+    """The figure of pose p standing on the floor line, shifted by dx across."""
+    j = joints(p)
+    _, _, _, bottom = extent(j)
+    dy = FLOOR - 5 - bottom - p["lift"]
+    def at(k):
+        x, y = j[k]
+        return x + dx, y + dy
+    near, far = colours
+    (hx, hy), (nx, ny) = at("hip"), at("neck")
+    # A bent back: the torso bows away from its straight line by `arch` units.
+    mx, my = (hx + nx) / 2, (hy + ny) / 2
+    length = math.hypot(nx - hx, ny - hy) or 1
+    cx, cy = mx + p["arch"] * (ny - hy) / length, my - p["arch"] * (nx - hx) / length
+    torso = path(f"M{fmt(hx)} {fmt(hy)} Q{fmt(cx)} {fmt(cy)} {fmt(nx)} {fmt(ny)}", stroke=near, width=17)
+    parts = [
+        polyline([at("shoulder"), at("elbow_f"), at("wrist_f")], far, 10),
+        polyline([at("hip"), at("knee_f"), at("ankle_f"), at("toe_f")], far, 11),
+        torso,
+        circle(*at("head"), SEGMENT["head"], near),
+        polyline([at("hip"), at("knee_n"), at("ankle_n"), at("toe_n")], near, 11),
+        polyline([at("shoulder"), at("elbow_n"), at("wrist_n")], near, 10),
+    ]
+    return "".join(parts)
+
+
+def blend(a, b, t):
+    out = {"view": a["view"]}
+    for k in POSE_FIELDS:
+        va, vb = a[k], b[k]
+        if va is None and vb is None:
+            out[k] = None
+        else:
+            va = a["torso"] if (va is None and k == "head") else (va or 0)
+            vb = b["torso"] if (vb is None and k == "head") else (vb or 0)
+            out[k] = va + (vb - va) * t
+    return out
+
+
+def ease(t):
+    return (1 - math.cos(math.pi * t)) / 2
+
+
+def strip_frames(keys, count, loop):
+    """Poses of a strip: eased from the first key pose to the last (or round a loop)."""
+    frames = []
+    if loop:
+        n = len(keys)
+        for i in range(count):
+            u = i / count * n
+            k = int(u)
+            frames.append(blend(keys[k % n], keys[(k + 1) % n], ease(u - k)))
+    else:
+        segs = len(keys) - 1
+        for i in range(count):
+            u = ease(i / (count - 1)) * segs
+            k = min(int(u), segs - 1)
+            frames.append(blend(keys[k], keys[k + 1], u - k))
+    return frames
+
+
+FRAME = 300           # an animation frame is 300 x 300 with its origin at the centre
+FLOOR_LINE = path(f"M-125 {FLOOR + 4} H125", stroke=LIGHT_GREY, width=5)
+
+
+def read_exercise_info(eid, fallback):
+    """(kind, split) of an exercise: from its data file when there is one."""
+    ini = ROOT / "data" / "ESERCIZI" / f"SCR_E{eid}_TESTO.ini"
+    if ini.exists():
+        cp = configparser.ConfigParser(interpolation=None, strict=False)
+        cp.read(ini, encoding="utf-8-sig")
+        kind = int(float(cp.get("Info", "Animazione", fallback="0")))
+        split = cp.get("Info", "SplitCompleto", fallback="none").strip() == "split"
+        return kind, split
+    if eid in fallback:
+        return fallback[eid]
+    raise SystemExit(f"make_sprites: no kind known for exercise {eid}")
+
+
+def read_pose_hints():
+    out = {}
+    path_ = TOOLS / "exercise_poses.tsv"
+    if not path_.exists():
+        return out
+    with open(path_, encoding="utf-8") as f:
+        for row in csv.reader(f, delimiter="\t"):
+            if len(row) < 3 or not row[0].strip().isdigit():
+                continue
+            out[row[0].strip()] = (int(row[1]), row[2].strip().lower() in ("split", "1", "yes"))
+    return out
+
+
+def parse_keys(cell, poses, where):
+    names = [s.strip() for s in cell.split(">") if s.strip()]
+    for n in names:
+        if n not in poses:
+            raise SystemExit(f"make_sprites: {where}: unknown pose {n}")
+    return [poses[n] for n in names]
+
+
+# Frames per strip by animation kind: the runtime steps one frame a tick (30 a second).
+FRAMES = {1: 14, 2: 11, 3: 10, 4: 18}
+
+
+def draw_exercises(sh):
+    poses = load_poses()
+    hints = read_pose_hints()
+    table = TOOLS / "exercise_figures.tsv"
+    if not table.exists():
+        return
+    with open(table, encoding="utf-8") as f:
+        rows = [r for r in csv.reader(f, delimiter="\t") if r and not r[0].startswith("#") and r[0] != "id"]
+    for row in rows:
+        row += [""] * (6 - len(row))
+        eid, a, b, c, icon, hint = (x.strip() for x in row[:6])
+        kind, split = read_exercise_info(eid, hints)
+        where = f"exercise {eid}"
+        strips = {"A": parse_keys(a, poses, where)}
+        if kind in (2, 3):
+            strips["B"] = parse_keys(b, poses, where)
+        if kind == 3:
+            strips["C"] = parse_keys(c, poses, where)
+        for s, keys in strips.items():
+            if len(keys) < (1 if kind == 4 else 2) or (kind == 4 and len(keys) < 2):
+                raise SystemExit(f"make_sprites: {where}: strip {s} needs two key poses")
+        names = {}
+        if split and kind != 3:
+            names = {"A": f"SPR_E{eid}_ESECUZIONE_DX", "B": f"SPR_E{eid}_ESECUZIONE_DX_B"}
+        else:
+            names = {"A": f"SPR_E{eid}_ESECUZIONE", "B": f"SPR_E{eid}_ESECUZIONE_B", "C": f"SPR_E{eid}_ESECUZIONE_C"}
+            if split:  # kind 3 starts on the right-side strip and then alternates the plain ones
+                names["DX"] = f"SPR_E{eid}_ESECUZIONE_DX"
+        frames = {s: strip_frames(keys, FRAMES[kind], kind == 4) for s, keys in strips.items()}
+        # One horizontal shift for the whole exercise keeps the figure still between strips.
+        lo, hi = math.inf, -math.inf
+        for fs in frames.values():
+            for p in fs:
+                x0, x1, _, _ = extent(joints(p))
+                lo, hi = min(lo, x0), max(hi, x1)
+        dx = -(lo + hi) / 2
+        if hi - lo > FRAME - 20:
+            raise SystemExit(f"make_sprites: {where}: figure {hi - lo:.0f} wide does not fit")
+        for s, fs in frames.items():
+            targets = [names[s]] + ([names["DX"]] if s == "A" and "DX" in names else [])
+            for target in targets:
+                for i, p in enumerate(fs):
+                    sh.add(f"{target}_{i}", FRAME, FRAME, FLOOR_LINE + figure_svg(p, dx),
+                           role=f"exercise {eid} animation, strip {s}, frame {i}")
+        # Icon: the figure in its most telling pose on a pale disc.
+        icon_pose = parse_keys(icon, poses, where)[0] if icon else strips["A"][-1]
+        x0, x1, _, _ = extent(joints(icon_pose))
+        body = circle(0, 0, 60, APP_PALE) + group(path(f"M-110 {FLOOR + 4} H110", stroke=LIGHT_GREY, width=6)
+                                                    + figure_svg(icon_pose, -(x0 + x1) / 2), 0, -4, 0.37)
+        sh.add(f"SPR_E{eid}_ICONA", 120, 120, body, role=f"exercise {eid} icon")
+        # Hint: the easier variant's two ends side by side, on a white card.
+        hint_keys = parse_keys(hint, poses, where) if hint else strips["A"][:1] + strips["A"][-1:]
+        card = rect(-108.5, -61, 217, 122, WHITE, 10)
+        for k, p in enumerate(hint_keys[:2]):
+            x0, x1, _, _ = extent(joints(p))
+            card += group(path(f"M-115 {FLOOR + 4} H115", stroke=LIGHT_GREY, width=6)
+                          + figure_svg(p, -(x0 + x1) / 2, (GREEN_DARK, "#a5d6a7")), -52 + 104 * k, 8, 0.33)
+        card += path("M-10 0 H8 M2 -7 L9 0 L2 7", stroke=GREY, width=3)
+        sh.add(f"SPR_E{eid}_SENONCELAFAI", 217, 122, card, role=f"exercise {eid} easier variant")
+
+
+# ---------------------------------------------------------------- pictures named by the data
+
+def draw_rest(sh, poses):
+    lying = poses.get("lie_back_rest")
+    body = ""
+    if lying:
+        x0, x1, _, _ = extent(joints(lying))
+        body = group(FLOOR_LINE + figure_svg(lying, -(x0 + x1) / 2), 0, -10, 0.8)
+    z, _ = lettering("Z", 0, 0, 26, BLUE, 5)
+    z2, _ = lettering("Z", 0, 0, 18, BLUE, 4)
+    body += group(z, 40, -80) + group(z2, 78, -105)
+    body += path("M-100 -70 A34 34 0 1 0 -62 -112 A27 27 0 0 1 -100 -70 Z", fill="#f6b54c")
+    sh.add("SPR_RIPOSO_ESECUZIONE", 300, 240, body, role="rest day picture")
+
+
+def draw_data_named(sh):
+    """Pictures whose names come from the data files (programs, goals, apps, videos, bands)."""
+    names_file = TOOLS / "asset_names_from_data.txt"
+    if not names_file.exists():
+        return
+    wanted = [ln.strip() for ln in names_file.read_text(encoding="utf-8").splitlines()]
+    wanted = [n for n in wanted if n.startswith("SPR_") and not n.startswith("SPR_E") and n not in sh.items]
+    palette = [APP, TEAL, BLUE, "#f6b54c", "#aa47bb", GREEN_DARK, "#d64c4d", "#45619d"]
+    for k, name in enumerate(sorted(wanted)):
+        colour = palette[k % len(palette)]
+        if name.startswith("SPR_PROGRAMMA_"):
+            body = (circle(0, 0, 52, WHITE, ' fill-opacity="0.3"') + circle(0, 0, 36, WHITE)
+                    + path("M-10 -16 L18 0 L-10 16 Z", fill=colour, stroke=colour, width=5))
+            sh.add(name, 160, 120, body, role="program card picture")
+        elif name.startswith("SPR_O") and name.endswith("_ICONA"):
+            body = circle(0, 0, 40, colour) + path("M-16 16 V-4 M-4 16 V-14 M8 16 V2 M20 16 V-20", stroke=WHITE, width=6)
+            sh.add(name, 90, 90, body, role="goal row icon")
+        elif name.startswith("SPR_O") and name.endswith("_ILLUSTRAZIONE"):
+            body = (circle(0, 0, 110, APP_PALE) + path("M-60 50 L-20 -10 L10 20 L60 -60", stroke=colour, width=14)
+                    + path("M36 -62 H62 V-36", stroke=colour, width=14))
+            sh.add(name, 260, 260, body, role="goal illustration")
+        elif name.startswith("SPR_ICONA_"):
+            body = rect(-50, -50, 100, 100, colour, 22) + path("M-18 -24 L26 0 L-18 24 Z", fill=WHITE)
+            sh.add(name, 110, 110, body, role="app icon")
+        else:
+            body = (rect(-80, -55, 160, 110, colour, 8) + circle(0, 0, 26, WHITE, ' fill-opacity="0.9"')
+                    + path("M-8 -12 L13 0 L-8 12 Z", fill=colour))
+            sh.add(name, 160, 110, body, role="picture named by the data")
+
+
+# ---------------------------------------------------------------- output
+
+def build():
+    sh = Sheet()
+    draw_interface(sh)
+    draw_trainer(sh)
+    poses = load_poses() if (TOOLS / "poses.tsv").exists() else {}
+    draw_rest(sh, poses)
+    draw_exercises(sh)
+    draw_data_named(sh)
+    return sh
+
+
+def index_text(sh):
+    lines = ["name\twidth\theight\torigin_x\torigin_y\trole"]
+    for name in sorted(sh.items):
+        _, w, h, (ox, oy), role = sh.items[name]
+        lines.append(f"{name}\t{fmt(w)}\t{fmt(h)}\t{fmt(ox)}\t{fmt(oy)}\t{role}")
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    sh = build()
+    files = {f"{n}.svg": item[0] for n, item in sh.items.items()}
+    files["INDEX.tsv"] = index_text(sh)
+    stale = [p for p in OUT.glob("*.svg") if p.name not in files] if OUT.exists() else []
+    changed = [n for n, text in files.items()
+               if not (OUT / n).exists() or (OUT / n).read_text(encoding="utf-8") != text]
+    if check:
+        if changed or stale:
+            print(f"make_sprites: assets/sprites is out of date ({len(changed)} changed, {len(stale)} stale)")
+            return 1
+        return 0
+    OUT.mkdir(parents=True, exist_ok=True)
+    for n in changed:
+        (OUT / n).write_text(files[n], encoding="utf-8")
+    for p in stale:
+        p.unlink()
+    print(f"make_sprites: {len(sh.items)} pictures, {len(changed)} written, {len(stale)} removed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
