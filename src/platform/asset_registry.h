@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,13 @@ class AssetRegistry {
   void scanSprites(const std::filesystem::path& folder);
   void scanSounds(const std::filesystem::path& folder);
   void addSprite(std::string name, SpriteAsset asset);  // pictures loaded at run time
+  void addObject(std::string name);                     // object classes the app registers
+
 
   bool exists(std::string_view name) const;  // any kind
   bool isSprite(std::string_view name) const;
   bool isSound(std::string_view name) const;
+  bool isObject(std::string_view name) const;
   const SpriteAsset* sprite(std::string_view name) const;
   std::optional<std::filesystem::path> sound(std::string_view name) const;
   int frameCount(std::string_view name) const;  // 0 when absent
@@ -36,9 +40,16 @@ class AssetRegistry {
   int height(std::string_view name) const;
 
   // The app's font names (OpenSans18, OpenSans14bold, RobotoThinNumeri71 ...).
+  // Face + size in points + optional style: OpenSans<N>[bold|light|italic|semibold|...],
+  // Roboto<N>[style], RobotoThin<N>, RobotoLight<N>, RobotoThinNumeri<N>. Pixel size is
+  // round(points * 4 / 3). Unknown names give nothing.
   static std::optional<FontFace> font(std::string_view name);
+
+  // Picture size without decoding it: SVG width/height (or viewBox), PNG header. 0,0 if unknown.
+  static bool imageSize(const std::filesystem::path& file, int& width, int& height);
 
  private:
   std::map<std::string, SpriteAsset, std::less<>> sprites_;
   std::map<std::string, std::filesystem::path, std::less<>> sounds_;
+  std::set<std::string, std::less<>> objects_;
 };

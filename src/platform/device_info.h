@@ -34,3 +34,6 @@ class FixedDeviceInfo final : public DeviceInfo {
 
 const char* platformName(PlatformKind k);
 bool parsePlatform(std::string_view text, PlatformKind& out);
+// The desktop's language code from the locale environment (LC_ALL, LC_MESSAGES, LANG); "en"
+// when none is set.
+std::string systemLanguageCode();

@@ -11,6 +11,8 @@
 using MapValue = std::variant<double, std::string>;
 using ValueMap = std::map<std::string, MapValue, std::less<>>;
 
+// A missing key gives the default; a number kept as text reads as that number, and a
+// number read as text reads as the app shows numbers.
 double mapNumber(const ValueMap& m, std::string_view key, double def);
 std::string mapText(const ValueMap& m, std::string_view key, std::string_view def);
 
@@ -24,4 +26,10 @@ bool save(const std::filesystem::path& path, const ValueMap& map, Diagnostics& d
 // Moves an unreadable file aside so a fresh map can be saved without losing it.
 bool keepAside(const std::filesystem::path& path, std::string_view dateTag, Diagnostics& diag);
 bool exists(const std::filesystem::path& path);
+}  // namespace secure_map
+
+namespace secure_map {
+// The file form itself, for tests and fuzzing.
+std::string encode(const ValueMap& map);
+std::optional<ValueMap> decode(std::string_view text);
 }  // namespace secure_map

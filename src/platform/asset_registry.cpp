@@ -1,0 +1,290 @@
+#include "platform/asset_registry.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string readHead(const fs::path& file, std::size_t limit) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(limit, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(limit));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return head;
+}
+
+// ---- PNG: width and height are the first fields of the IHDR chunk ----
+bool pngSize(const std::string& head, int& w, int& h) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (head.size() < 24 || head.compare(0, 8, reinterpret_cast<const char*>(kSignature), 8) != 0 ||
+      head.compare(12, 4, "IHDR") != 0)
+    return false;
+  auto be32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(head[at + i]);
+    return v;
+  };
+  std::uint32_t pw = be32(16), ph = be32(20);
+  if (pw == 0 || ph == 0 || pw > 1u << 16 || ph > 1u << 16) return false;
+  w = static_cast<int>(pw);
+  h = static_cast<int>(ph);
+  return true;
+}
+
+// ---- SVG: the root element's width/height, else its viewBox ----
+std::string_view attribute(std::string_view tag, std::string_view name) {
+  std::size_t at = 0;
+  while ((at = tag.find(name, at)) != std::string_view::npos) {
+    bool boundary = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+    std::size_t p = at + name.size();
+    while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+    if (boundary && p < tag.size() && tag[p] == '=') {
+      ++p;
+      while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+      if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
+        std::size_t end = tag.find(tag[p], p + 1);
+        if (end != std::string_view::npos) return tag.substr(p + 1, end - p - 1);
+      }
+      return {};
+    }
+    at = p;
+  }
+  return {};
+}
+
+// A length in user units; percentages and unknown units give 0.
+double svgLength(std::string_view v) {
+  std::string text(v);
+  char* end = nullptr;
+  double n = std::strtod(text.c_str(), &end);
+  std::string unit = end ? lower(std::string_view(end)) : "";
+  while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.pop_back();
+  if (!std::isfinite(n) || n <= 0 || end == text.c_str()) return 0;
+  if (unit.empty() || unit == "px") return n;
+  if (unit == "pt") return n * 4 / 3;
+  return 0;
+}
+
+bool svgSize(const std::string& head, int& w, int& h) {
+  std::size_t start = head.find("<svg");
+  if (start == std::string::npos) return false;
+  std::size_t end = head.find('>', start);
+  if (end == std::string::npos) return false;
+  std::string_view tag(head.data() + start + 4, end - start - 4);
+  double width = svgLength(attribute(tag, "width"));
+  double height = svgLength(attribute(tag, "height"));
+  if (width <= 0 || height <= 0) {
+    std::string box(attribute(tag, "viewBox"));
+    for (char& c : box)
+      if (c == ',') c = ' ';
+    double values[4] = {0, 0, 0, 0};
+    const char* p = box.c_str();
+    for (double& value : values) {
+      char* next = nullptr;
+      value = std::strtod(p, &next);
+      if (next == p) return false;
+      p = next;
+    }
+    width = values[2];
+    height = values[3];
+  }
+  if (!std::isfinite(width) || !std::isfinite(height) || width <= 0 || height <= 0 || width > 65536 ||
+      height > 65536)
+    return false;
+  w = static_cast<int>(std::lround(width));
+  h = static_cast<int>(std::lround(height));
+  return w > 0 && h > 0;
+}
+
+bool hasExtension(const fs::path& p, std::initializer_list<std::string_view> exts) {
+  std::string e = lower(p.extension().string());
+  for (auto x : exts)
+    if (e == x) return true;
+  return false;
+}
+
+// "NAME_12" -> NAME, 12
+bool frameName(const std::string& stem, std::string& base, int& index) {
+  std::size_t us = stem.rfind('_');
+  if (us == std::string::npos || us == 0 || us + 1 == stem.size() || stem.size() - us > 5) return false;
+  index = 0;
+  for (std::size_t i = us + 1; i < stem.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(stem[i]))) return false;
+    index = index * 10 + (stem[i] - '0');
+  }
+  base = stem.substr(0, us);
+  return true;
+}
+
+template <class Fn>
+void eachFile(const fs::path& folder, Fn fn) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return;
+  for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec)) fn(it->path());
+  }
+}
+
+}  // namespace
+
+bool AssetRegistry::imageSize(const fs::path& file, int& width, int& height) {
+  width = height = 0;
+  if (hasExtension(file, {".png"})) return pngSize(readHead(file, 32), width, height);
+  if (hasExtension(file, {".svg"})) return svgSize(readHead(file, 64 * 1024), width, height);
+  return false;
+}
+
+void AssetRegistry::scanSprites(const fs::path& folder) {
+  std::map<std::string, fs::path> files;
+  eachFile(folder, [&](const fs::path& p) {
+    if (hasExtension(p, {".svg", ".png"})) files[p.stem().string()] = p;
+  });
+  auto single = [](const fs::path& p) {
+    SpriteAsset a;
+    a.frames.push_back(p);
+    AssetRegistry::imageSize(p, a.width, a.height);
+    return a;
+  };
+  for (const auto& [stem, path] : files) sprites_.insert_or_assign(stem, single(path));
+  // NAME_0, NAME_1 ... make the frames of NAME, as far as they run without a gap.
+  for (const auto& [stem, path] : files) {
+    std::string base;
+    int index = 0;
+    if (!frameName(stem, base, index) || index != 0) continue;
+    SpriteAsset strip = single(path);
+    for (int n = 1;; ++n) {
+      auto next = files.find(base + "_" + std::to_string(n));
+      if (next == files.end()) break;
+      strip.frames.push_back(next->second);
+    }
+    sprites_.insert_or_assign(base, std::move(strip));
+  }
+}
+
+void AssetRegistry::scanSounds(const fs::path& folder) {
+  eachFile(folder, [&](const fs::path& p) {
+    if (hasExtension(p, {".wav", ".ogg"})) sounds_.insert_or_assign(p.stem().string(), p);
+  });
+}
+
+void AssetRegistry::addSprite(std::string name, SpriteAsset asset) {
+  sprites_.insert_or_assign(std::move(name), std::move(asset));
+}
+
+void AssetRegistry::addObject(std::string name) { objects_.insert(std::move(name)); }
+
+bool AssetRegistry::exists(std::string_view name) const {
+  return isSprite(name) || isSound(name) || isObject(name);
+}
+bool AssetRegistry::isSprite(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
+bool AssetRegistry::isSound(std::string_view name) const { return sounds_.find(name) != sounds_.end(); }
+bool AssetRegistry::isObject(std::string_view name) const { return objects_.find(name) != objects_.end(); }
+
+const SpriteAsset* AssetRegistry::sprite(std::string_view name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : &it->second;
+}
+
+std::optional<fs::path> AssetRegistry::sound(std::string_view name) const {
+  auto it = sounds_.find(name);
+  if (it == sounds_.end()) return std::nullopt;
+  return it->second;
+}
+
+int AssetRegistry::frameCount(std::string_view name) const {
+  const SpriteAsset* s = sprite(name);
+  return s ? static_cast<int>(s->frames.size()) : 0;
+}
+int AssetRegistry::width(std::string_view name) const {
+  const SpriteAsset* s = sprite(name);
+  return s ? s->width : 0;
+}
+int AssetRegistry::height(std::string_view name) const {
+  const SpriteAsset* s = sprite(name);
+  return s ? s->height : 0;
+}
+
+// ---- fonts ----
+
+namespace {
+
+constexpr const char* kOpenSansDir = "/usr/share/fonts/truetype/open-sans/";
+constexpr const char* kRobotoDir = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/";
+
+struct StyleFile {
+  std::string_view style;  // lower case, "" = regular
+  std::string_view file;
+};
+
+constexpr std::array kOpenSansStyles{
+    StyleFile{"", "OpenSans-Regular.ttf"},          StyleFile{"bold", "OpenSans-Bold.ttf"},
+    StyleFile{"light", "OpenSans-Light.ttf"},       StyleFile{"italic", "OpenSans-Italic.ttf"},
+    StyleFile{"semibold", "OpenSans-Semibold.ttf"}, StyleFile{"extrabold", "OpenSans-ExtraBold.ttf"},
+    StyleFile{"bolditalic", "OpenSans-BoldItalic.ttf"}, StyleFile{"lightitalic", "OpenSans-LightItalic.ttf"},
+    StyleFile{"semibolditalic", "OpenSans-SemiboldItalic.ttf"},
+};
+
+constexpr std::array kRobotoStyles{
+    StyleFile{"", "Roboto-Regular.ttf"},       StyleFile{"bold", "Roboto-Bold.ttf"},
+    StyleFile{"light", "Roboto-Light.ttf"},    StyleFile{"italic", "Roboto-Italic.ttf"},
+    StyleFile{"medium", "Roboto-Medium.ttf"},  StyleFile{"black", "Roboto-Black.ttf"},
+    StyleFile{"thin", "Roboto-Thin.ttf"},      StyleFile{"bolditalic", "Roboto-BoldItalic.ttf"},
+    StyleFile{"lightitalic", "Roboto-LightItalic.ttf"}, StyleFile{"thinitalic", "Roboto-ThinItalic.ttf"},
+};
+
+struct Family {
+  std::string_view prefix;
+  const char* dir;
+  const StyleFile* styles;
+  std::size_t styleCount;
+  std::string_view forcedStyle;  // families named after one weight
+};
+
+// Longest prefixes first, so RobotoThinNumeri is not read as RobotoThin + "Numeri".
+constexpr std::array kFamilies{
+    Family{"RobotoThinNumeri", kRobotoDir, kRobotoStyles.data(), kRobotoStyles.size(), "thin"},
+    Family{"RobotoLight", kRobotoDir, kRobotoStyles.data(), kRobotoStyles.size(), "light"},
+    Family{"RobotoThin", kRobotoDir, kRobotoStyles.data(), kRobotoStyles.size(), "thin"},
+    Family{"Roboto", kRobotoDir, kRobotoStyles.data(), kRobotoStyles.size(), ""},
+    Family{"OpenSans", kOpenSansDir, kOpenSansStyles.data(), kOpenSansStyles.size(), ""},
+};
+
+}  // namespace
+
+std::optional<FontFace> AssetRegistry::font(std::string_view name) {
+  for (const Family& family : kFamilies) {
+    if (!name.starts_with(family.prefix)) continue;
+    std::string_view rest = name.substr(family.prefix.size());
+    int points = 0;
+    std::size_t digits = 0;
+    while (digits < rest.size() && digits < 4 && std::isdigit(static_cast<unsigned char>(rest[digits])))
+      points = points * 10 + (rest[digits++] - '0');
+    if (digits == 0 || points == 0 || points > 400) return std::nullopt;
+    std::string style = lower(rest.substr(digits));
+    if (!family.forcedStyle.empty()) {
+      // RobotoThin14italic -> thinitalic
+      style = std::string(family.forcedStyle) + style;
+    }
+    for (std::size_t i = 0; i < family.styleCount; ++i) {
+      if (family.styles[i].style != style) continue;
+      FontFace face;
+      face.file = fs::path(family.dir) / family.styles[i].file;
+      face.pixelSize = static_cast<int>(std::lround(points * 4.0 / 3.0));
+      return face;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}

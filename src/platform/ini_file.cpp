@@ -1,0 +1,266 @@
+#include "platform/ini_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+// UTF-8 passes through untouched; the template bodies are compiled here rather than linked.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+
+// ---- value escaping ----
+// Ordinary values are stored as they are, so shipped files stay plain INI. A value that INI
+// could not hold exactly (line breaks, control bytes, spaces at its ends, a leading comment or
+// section mark, or our own escape mark) is stored as '\' + an escaped form on one line.
+namespace {
+
+constexpr char kEscapeMark = '\\';
+
+bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
+bool needsEscape(std::string_view v) {
+  if (v.empty()) return false;
+  char first = v.front();
+  if (first == ';' || first == '#' || first == '[' || first == kEscapeMark || first == ' ' || v.back() == ' ')
+    return true;
+  if (v.starts_with("<<<")) return true;
+  for (char c : v)
+    if (isControl(static_cast<unsigned char>(c))) return true;
+  return false;
+}
+
+std::string escapeValue(std::string_view v) {
+  if (!needsEscape(v)) return std::string(v);
+  std::string out(1, kEscapeMark);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(v[i]);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == ' ' && (i == 0 || i + 1 == v.size())) {
+      out += "\\s";  // INI readers trim spaces at a value's ends
+    } else if (isControl(c)) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string unescapeValue(std::string_view v) {
+  if (v.empty() || v.front() != kEscapeMark) return std::string(v);
+  std::string out;
+  out.reserve(v.size());
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    char c = v[i];
+    if (c != '\\' || i + 1 == v.size()) {
+      out += c;
+      continue;
+    }
+    char e = v[++i];
+    switch (e) {
+      case '\\': out += '\\'; break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case 's': out += ' '; break;
+      case 'x':
+        if (i + 2 < v.size() && hexDigit(v[i + 1]) >= 0 && hexDigit(v[i + 2]) >= 0) {
+          out += static_cast<char>(hexDigit(v[i + 1]) * 16 + hexDigit(v[i + 2]));
+          i += 2;
+          break;
+        }
+        [[fallthrough]];
+      default:  // not ours: keep it as written
+        out += '\\';
+        out += e;
+    }
+  }
+  return out;
+}
+
+// Section and key names come from the app, but one that INI cannot hold would silently make
+// another key or section, so such a write is refused.
+bool storableName(std::string_view name, bool isSection) {
+  if (name.empty()) return isSection;
+  if (name.front() == ' ' || name.back() == ' ' || name.front() == ';' || name.front() == '#' ||
+      name.front() == '[')
+    return false;
+  for (char c : name) {
+    if (isControl(static_cast<unsigned char>(c))) return false;
+    if (isSection ? c == ']' : c == '=') return false;
+  }
+  return true;
+}
+
+std::string numberForFile(double value) {
+  if (!std::isfinite(value)) return "0";
+  char buf[64];
+  if (std::fabs(value) < 1e15 && value == std::floor(value)) {
+    std::snprintf(buf, sizeof buf, "%.0f", value == 0 ? 0.0 : value);
+    return buf;
+  }
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  if (ec != std::errc()) return numberToText(value);
+  return std::string(buf, end);
+}
+
+double numberFromFile(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double v = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
+  if (ec != std::errc() || !std::isfinite(v)) return textToNumber(text);
+  return v;
+}
+
+}  // namespace
+
+// ---- IniFile ----
+
+IniFile::IniFile(Diagnostics& diag) : diag_(diag) {}
+
+IniFile::~IniFile() { close(); }
+
+bool IniFile::exists(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+bool IniFile::open(const std::filesystem::path& path) {
+  close();
+  path_ = path;
+  open_ = true;
+  if (!exists(path)) return false;
+  std::string text = readTextFile(path);
+
+  CSimpleIniCaseA ini(true, false, false);
+  if (ini.LoadData(text.data(), text.size()) < 0) {
+    diag_.line("INI illeggibile: " + path.filename().string());
+    return false;
+  }
+  CSimpleIniCaseA::TNamesDepend sections;
+  ini.GetAllSections(sections);
+  sections.sort(CSimpleIniCaseA::Entry::LoadOrder());
+  for (const auto& s : sections) {
+    auto& keys = data_[s.pItem];
+    sectionOrder_.emplace_back(s.pItem);
+    if (const auto* section = ini.GetSection(s.pItem))
+      for (const auto& [k, v] : *section) keys.emplace(k.pItem, unescapeValue(v));
+  }
+  return true;
+}
+
+void IniFile::close() {
+  if (open_ && dirty_ && !save()) diag_.line("INI non salvato: " + path_.filename().string());
+  open_ = dirty_ = false;
+  data_.clear();
+  sectionOrder_.clear();
+}
+
+bool IniFile::save() {
+  CSimpleIniCaseA ini(true, false, false);
+  for (const auto& name : sectionOrder_) {
+    auto it = data_.find(name);
+    if (it == data_.end()) continue;
+    ini.SetValue(name.c_str(), nullptr, nullptr);  // keeps an empty section
+    for (const auto& [k, v] : it->second) ini.SetValue(name.c_str(), k.c_str(), escapeValue(v).c_str());
+  }
+  std::string text;
+  if (ini.Save(text) < 0) return false;
+  return writeFileAtomically(path_, text);
+}
+
+std::string IniFile::readText(std::string_view section, std::string_view key, std::string_view def) const {
+  auto s = data_.find(section);
+  if (s == data_.end()) return std::string(def);
+  auto k = s->second.find(key);
+  return k == s->second.end() ? std::string(def) : k->second;
+}
+
+double IniFile::readNumber(std::string_view section, std::string_view key, double def) const {
+  auto s = data_.find(section);
+  if (s == data_.end()) return def;
+  auto k = s->second.find(key);
+  return k == s->second.end() ? def : numberFromFile(k->second);
+}
+
+void IniFile::writeText(std::string_view section, std::string_view key, std::string_view value) {
+  if (!open_) {
+    diag_.line("INI non aperto: scrittura ignorata");
+    return;
+  }
+  if (!storableName(section, true) || !storableName(key, false)) {
+    diag_.line("INI: nome di sezione o chiave non valido");
+    return;
+  }
+  auto s = data_.find(section);
+  if (s == data_.end()) {
+    s = data_.emplace(std::string(section), std::map<std::string, std::string, std::less<>>{}).first;
+    sectionOrder_.emplace_back(section);
+  }
+  s->second.insert_or_assign(std::string(key), std::string(value));
+  dirty_ = true;
+}
+
+void IniFile::writeNumber(std::string_view section, std::string_view key, double value) {
+  writeText(section, key, numberForFile(value));
+}
+
+bool IniFile::keyExists(std::string_view section, std::string_view key) const {
+  auto s = data_.find(section);
+  return s != data_.end() && s->second.find(key) != s->second.end();
+}
+
+bool IniFile::sectionExists(std::string_view section) const { return data_.find(section) != data_.end(); }
+
+std::vector<std::string> IniFile::sections() const {
+  std::vector<std::string> out;
+  for (const auto& name : sectionOrder_)
+    if (data_.find(name) != data_.end()) out.push_back(name);
+  return out;
+}
+
+std::vector<std::string> IniFile::keys(std::string_view section) const {
+  std::vector<std::string> out;
+  auto s = data_.find(section);
+  if (s != data_.end())
+    for (const auto& [k, v] : s->second) out.push_back(k);
+  return out;
+}
+
+void IniFile::deleteSection(std::string_view section) {
+  auto s = data_.find(section);
+  if (s == data_.end()) return;
+  data_.erase(s);
+  std::erase(sectionOrder_, std::string(section));
+  if (open_) dirty_ = true;
+}
+
+void IniFile::deleteKey(std::string_view section, std::string_view key) {
+  auto s = data_.find(section);
+  if (s == data_.end()) return;
+  auto k = s->second.find(key);
+  if (k == s->second.end()) return;
+  s->second.erase(k);
+  if (open_) dirty_ = true;
+}

@@ -1,0 +1,233 @@
+#include <fstream>
+
+#include "platform/ini_file.h"
+#include "platform/text_file.h"
+#include "temp_folder.h"
+
+namespace {
+
+void writeRaw(const std::filesystem::path& p, const std::string& content) {
+  std::ofstream(p, std::ios::binary) << content;
+}
+
+TEST(IniFile, MissingFileSectionOrKeyGivesTheDefault) {
+  TempFolder dir;
+  RecordingDiagnostics diag;
+  IniFile ini(diag);
+  EXPECT_FALSE(ini.open(dir / "Data_1.ini"));
+  EXPECT_TRUE(ini.isOpen());
+  EXPECT_EQ(ini.readText("InfoBase", "GlobalLingua", "none"), "none");
+  EXPECT_EQ(ini.readNumber("InfoBase", "Benvenuto", 3), 3);
+  ini.close();
+  EXPECT_FALSE(IniFile::exists(dir / "Data_1.ini"));  // reading alone creates nothing
+
+  writeRaw(dir / "Data_1.ini", "[InfoBase]\nStatoMusica = 0\n");
+  ASSERT_TRUE(ini.open(dir / "Data_1.ini"));
+  EXPECT_EQ(ini.readNumber("InfoBase", "StatoMusica", 1), 0);
+  EXPECT_EQ(ini.readNumber("InfoBase", "StatoVoce", 1), 1);
+  EXPECT_EQ(ini.readText("InfoProgrammi", "GiornoProgrammaP73", "1"), "1");
+}
+
+TEST(IniFile, WritesReachTheDiskAtCloseAndOnDestruction) {
+  TempFolder dir;
+  RecordingDiagnostics diag;
+  {
+    IniFile ini(diag);
+    ini.open(dir / "Data_1.ini");
+    ini.writeText("InfoBase", "GlobalInfoTra", "3-7-5-0-9-4-7-1-3");
+    ini.writeNumber("InfoBase", "NumeroAllenamenti", 12);
+    ini.close();
+    ini.open(dir / "Data_1.ini");
+    EXPECT_EQ(ini.readText("InfoBase", "GlobalInfoTra", "none"), "3-7-5-0-9-4-7-1-3");
+    ini.writeNumber("InfoContatori", "ContatoreP73", 4);
+  }  // destructor saves
+  IniFile again(diag);
+  ASSERT_TRUE(again.open(dir / "Data_1.ini"));
+  EXPECT_EQ(again.readNumber("InfoBase", "NumeroAllenamenti", 0), 12);
+  EXPECT_EQ(again.readNumber("InfoContatori", "ContatoreP73", 0), 4);
+  EXPECT_TRUE(diag.lines.empty());
+}
+
+TEST(IniFile, OrdinaryValuesStayPlainIni) {
+  TempFolder dir;
+  RecordingDiagnostics diag;
+  IniFile ini(diag);
+  ini.open(dir / "a.ini");
+  ini.writeText("InfoBase", "FACEBOOK_link", "https://example.org/u?id=1&x=[2]");
+  ini.writeNumber("InfoBase", "MinutiAllenamento", 45);
+  ini.writeNumber("InfoBase", "CalorieTotali", 123.25);
+  ini.close();
+  std::string text = readTextFile(dir / "a.ini");
+  EXPECT_NE(text.find("[InfoBase]"), std::string::npos);
+  EXPECT_NE(text.find("FACEBOOK_link = https://example.org/u?id=1&x=[2]"), std::string::npos);
+  EXPECT_NE(text.find("MinutiAllenamento = 45\n"), std::string::npos);
+  EXPECT_NE(text.find("CalorieTotali = 123.25\n"), std::string::npos);
+}
+
+TEST(IniFile, HostileValuesRoundTripAndNeverAddKeysOrSections) {
+  const std::vector<std::string> values = {
+      "line\nbreak",
+      "\n[Injected]\nkey = value",
+      "a = b",
+      "= leading equals",
+      "[NotASection]",
+      "; looks like a comment",
+      "# also a comment",
+      "  leading and trailing spaces  ",
+      " ",
+      "\\starts with the escape mark",
+      "\\n",
+      "ends with backslash\\",
+      "<<<TAG",
+      "tab\tand\rreturn",
+      std::string("nul\0inside", 10),
+      "\x7f\x01",
+      "unicode àèìòù €",
+      "",
+  };
+  TempFolder dir;
+  RecordingDiagnostics diag;
+  {
+    IniFile ini(diag);
+    ini.open(dir / "s.ini");
+    for (std::size_t i = 0; i < values.size(); ++i) ini.writeText("InfoBase", "K" + std::to_string(i), values[i]);
+  }
+  IniFile ini(diag);
+  ASSERT_TRUE(ini.open(dir / "s.ini"));
+  EXPECT_EQ(ini.sections(), std::vector<std::string>{"InfoBase"});
+  EXPECT_EQ(ini.keys("InfoBase").size(), values.size());
+  for (std::size_t i = 0; i < values.size(); ++i)
+    EXPECT_EQ(ini.readText("InfoBase", "K" + std::to_string(i), "missing"), values[i]) << i;
+  EXPECT_TRUE(diag.lines.empty());
+}
+
+TEST(IniFile, NamesIniCannotHoldAreRefused) {
+  TempFolder dir;
+  RecordingDiagnostics diag;
+  IniFile ini(diag);
+  ini.open(dir / "n.ini");
+  ini.writeText("Lists", "a=b", "x");
+  ini.writeText("Lists", "line\nbreak", "x");
+  ini.writeText("Sec]tion", "k", "x");
+  ini.writeText("Lists", "", "x");
+  EXPECT_EQ(diag.lines.size(), 4u);
+  ini.writeText("Lists", "0", "ok");
+  ini.close();
+  ini.open(dir / "n.ini");
+  EXPECT_EQ(ini.sections(), std::vector<std::string>{"Lists"});
+  EXPECT_EQ(ini.keys("Lists"), std::vector<std::string>{"0"});
+}
+
+TEST(IniFile, NumbersReadLeniently) {
+  TempFolder dir;
+  writeRaw(dir / "n.ini",
+           "[N]\nwhole = 7\nfrac = 70.5\nneg = -3.25\nplus = +2\ntext = abc\nmixed = 12abc\nempty =\n"
+           "nan = nan\n");
+  RecordingDiagnostics diag;
+  IniFile ini(diag);
+  ASSERT_TRUE(ini.open(dir / "n.ini"));
+  const std::vector<std::pair<std::string, double>> cases = {
+      {"whole", 7}, {"frac", 70.5}, {"neg", -3.25}, {"plus", 2}, {"text", 0}, {"mixed", 12}, {"empty", 0}, {"nan", 0},
+  };
+  for (const auto& [key, expected] : cases) EXPECT_DOUBLE_EQ(ini.readNumber("N", key, 99), expected) << key;
+}
+
+TEST(IniFile, WrittenNumbersReadBackExactly) {
+  TempFolder dir;
+  RecordingDiagnostics diag;
+  const std::vector<double> numbers = {0, -0.0, 1, -1, 0.1, 2.2046, 123456789, 1e-7, 1234.5678901};
+  {
+    IniFile ini(diag);
+    ini.open(dir / "n.ini");
+    for (std::size_t i = 0; i < numbers.size(); ++i) ini.writeNumber("N", std::to_string(i), numbers[i]);
+    ini.writeNumber("N", "inf", 1.0 / 0.0);
+  }
+  IniFile ini(diag);
+  ini.open(dir / "n.ini");
+  for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(ini.readNumber("N", std::to_string(i), 99), numbers[i]);
+  EXPECT_EQ(ini.readNumber("N", "inf", 99), 0);
+}
+
+TEST(IniFile, ShippedStyleFileWithBomCrlfAndComments) {
+  TempFolder dir;
+  writeRaw(dir / "d.ini",
+           "\xEF\xBB\xBF; shipped data\r\n[it]\r\nNome = Piegamenti\r\n[en]\r\nNome = Push-ups\r\n"
+           "[1]\r\nTesto = Uno\r\n[Info]\r\nNumero = 1\r\n");
+  RecordingDiagnostics diag;
+  IniFile ini(diag);
+  ASSERT_TRUE(ini.open(dir / "d.ini"));
+  EXPECT_EQ(ini.readText("it", "Nome", ""), "Piegamenti");
+  EXPECT_EQ(ini.readText("en", "Nome", ""), "Push-ups");
+  EXPECT_EQ(ini.sections(), (std::vector<std::string>{"it", "en", "1", "Info"}));
+  EXPECT_TRUE(ini.sectionExists("1"));
+  EXPECT_TRUE(ini.keyExists("Info", "Numero"));
+  EXPECT_FALSE(ini.keyExists("Info", "numero"));
+}
+
+TEST(IniFile, DamagedFilesReadWithoutCrashing) {
+  TempFolder dir;
+  const std::vector<std::string> contents = {
+      std::string("\0\0\0\xff\xfe garbage", 15), "[unterminated\nkey = v\n", "no section key = v\n=\n[]\n",
+      std::string(100000, '['), "[a]\n" + std::string(50000, 'k') + " = v\n",
+  };
+  for (const auto& content : contents) {
+    writeRaw(dir / "bad.ini", content);
+    RecordingDiagnostics diag;
+    IniFile ini(diag);
+    ini.open(dir / "bad.ini");
+    EXPECT_EQ(ini.readText("InfoBase", "X", "def"), "def");
+  }
+}
+
+TEST(IniFile, DeleteKeyAndSection) {
+  TempFolder dir;
+  RecordingDiagnostics diag;
+  {
+    IniFile ini(diag);
+    ini.open(dir / "d.ini");
+    ini.writeText("A", "x", "1");
+    ini.writeText("A", "y", "2");
+    ini.writeText("B", "z", "3");
+  }
+  {
+    IniFile ini(diag);
+    ini.open(dir / "d.ini");
+    ini.deleteKey("A", "x");
+    ini.deleteSection("B");
+  }
+  IniFile ini(diag);
+  ini.open(dir / "d.ini");
+  EXPECT_EQ(ini.sections(), std::vector<std::string>{"A"});
+  EXPECT_EQ(ini.keys("A"), std::vector<std::string>{"y"});
+}
+
+TEST(IniFile, WriteWithoutOpenIsIgnoredWithALine) {
+  RecordingDiagnostics diag;
+  IniFile ini(diag);
+  ini.writeText("A", "x", "1");
+  EXPECT_EQ(diag.lines.size(), 1u);
+}
+
+TEST(IniFile, LegacyFileExistsTest) {
+  TempFolder dir;
+  EXPECT_FALSE(IniFile::exists(dir / "DataTessaro_1.ini"));
+  writeRaw(dir / "DataTessaro_1.ini", "");
+  EXPECT_TRUE(IniFile::exists(dir / "DataTessaro_1.ini"));
+  EXPECT_FALSE(IniFile::exists(dir.path()));
+}
+
+TEST(IniFile, UnwritableFolderReportsTheLostWrite) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  TempFolder dir;
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  RecordingDiagnostics diag;
+  {
+    IniFile ini(diag);
+    ini.open(dir / "Data_1.ini");
+    ini.writeText("A", "x", "1");
+  }
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(diag.lines.size(), 1u);
+}
+
+}  // namespace
