@@ -26,7 +26,7 @@ struct ImageEvent {
 // sprite's origin), and its frame count. Supplied by the app through Runtime::setSpriteInfo.
 struct SpriteBox {
   float left = 0, top = 0, width = 0, height = 0;
-  int frames = 1;
+  int frames = 0;  // 0 = unknown sprite
 };
 
 // What an instance is kept through.

@@ -197,9 +197,11 @@ void Runtime::dispatch(F&& f) {
   }
 }
 
-void Runtime::applyPendingChange(bool atFrameStart) {
+void Runtime::applyPendingChange() {
   if (!pendingRoom_) return;
-  buildFirstFrame_ = atFrameStart ? frames_ : frames_ + 1;
+  // Whenever it is built, a screen's first frame is the next one to start: a one-frame timer
+  // armed while building fires in it before any step.
+  buildFirstFrame_ = frames_ + 1;
   int chained = 0;
   while (pendingRoom_) {
     ScreenId target = *pendingRoom_;
@@ -241,10 +243,10 @@ void Runtime::buildRoom(ScreenId number, bool restart) {
 // ---- frame ----
 
 void Runtime::frame(const InputFrame& input, Renderer& renderer) {
+  // A change asked for between frames (by the app) makes this frame the new screen's first.
+  applyPendingChange();
   ++frames_;
   inFrame_ = true;
-  // A change asked for between frames (by the app, a broadcast) makes this frame the new screen's first.
-  applyPendingChange(true);
   if (input.quit) requestEnd();
 
   // Input state, with the camera as the frame found it.
@@ -367,6 +369,6 @@ void Runtime::broadcastImage(const ImageEvent& e) {
 }
 
 SpriteBox Runtime::spriteBox(std::string_view sprite) const {
-  if (!spriteInfo_ || sprite.empty()) return SpriteBox{0, 0, 0, 0, 0};
+  if (!spriteInfo_ || sprite.empty()) return SpriteBox{};
   return spriteInfo_(sprite);
 }

@@ -157,9 +157,8 @@ class Runtime {
     else return typeid(T).name();
   }
   void adopt(std::unique_ptr<Instance> p, std::string className, float x, float y, int depth);
-  // Applies a requested change or restart, and any its build asks for in turn. `atFrameStart`:
-  // the new screen takes part in the whole of the current frame.
-  void applyPendingChange(bool atFrameStart = false);
+  // Applies a requested change or restart, and any its build asks for in turn.
+  void applyPendingChange();
   void buildRoom(ScreenId number, bool restart);
   void sweep();
   bool receives(const Instance& i) const;  // may take the event of the current phase
