@@ -1,0 +1,83 @@
+#include "app/services.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "backends/headless/offline_services.h"
+#include "backends/headless/recording_audio.h"
+
+namespace {
+
+// Headless runs print what a phone would show or open, so a tour's log tells it.
+class PrintingMessageBox final : public MessageBox {
+ public:
+  void show(const std::string& text) override { std::printf("message: %s\n", text.c_str()); }
+};
+
+class PrintingUrlOpener final : public UrlOpener {
+ public:
+  bool open(const std::string& url, const std::string& target) override {
+    if (!isOpenableLink(url)) return false;
+    std::printf("open-link: %s %s\n", url.c_str(), target.c_str());
+    return true;
+  }
+};
+
+DateTime startDate(const CommandLine& cl) {
+  if (cl.date) return *cl.date;
+  return SystemCalendar().now();
+}
+
+}  // namespace
+
+BuiltServices makeServices(const CommandLine& cl) {
+  BuiltServices b;
+  AppServices& s = b.services;
+  s.diag = std::make_unique<StderrDiagnostics>(true);
+  s.assets = std::make_unique<AssetRegistry>();
+  s.assets->scanSprites(std::filesystem::path(VIVAKOR_SOURCE_DIR) / "assets" / "sprites");
+  s.assets->scanSounds(std::filesystem::path(VIVAKOR_SOURCE_DIR) / "assets" / "sounds");
+  s.assets->scanSounds(std::filesystem::path(VIVAKOR_ASSET_BUILD_DIR) / "sounds");
+
+  auto device = std::make_unique<FixedDeviceInfo>();
+  device->kind = cl.platform;
+  device->online = !cl.offline;
+  if (!cl.language.empty()) {
+    device->lang = cl.language;
+  } else if (const char* lang = std::getenv("LANG"); lang && std::strlen(lang) >= 2) {
+    device->lang = std::string(lang, 2);
+  }
+  if (cl.displayWidth > 0) {
+    device->width = cl.displayWidth;
+    device->height = cl.displayHeight;
+  } else if (cl.platform != PlatformKind::Desktop) {
+    device->width = 1080;
+    device->height = 1920;
+  }
+  s.device = std::move(device);
+
+  b.seed = cl.date ? 1 : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  s.calendar = std::make_unique<FixedCalendar>(startDate(cl));
+  s.http = std::make_unique<OfflineHttpClient>();
+  s.images = std::make_unique<OfflineImageLoader>();
+  s.notifier = std::make_unique<MemoryNotifier>();
+  s.social = std::make_unique<OfflineSocialClient>();
+  s.analytics = std::make_unique<RecordingAnalytics>();
+
+  if (cl.headless) {
+    auto rec = std::make_unique<RecordingRenderer>();
+    b.recorder = rec.get();
+    s.renderer = std::move(rec);
+    AssetRegistry* assets = s.assets.get();
+    s.audio = std::make_unique<RecordingAudioPlayer>([assets](std::string_view n) { return assets->isSound(n); });
+    s.messages = std::make_unique<PrintingMessageBox>();
+    s.urls = std::make_unique<PrintingUrlOpener>();
+  }
+  return b;
+}
+
+int runWindowLoop(App&, BuiltServices&) {
+  std::fprintf(stderr, "vivakor: the window build is not wired yet\n");
+  return 2;
+}

@@ -1,0 +1,117 @@
+#include "app/tour_runner.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "core/app_globals.h"
+#include "platform/ini_file.h"
+
+TourRunner::TourRunner(App& app, RecordingRenderer& recorder, ShotFn shot, std::filesystem::path shotsDir,
+                       std::ostream& out)
+    : app_(app), driver_(app), recorder_(recorder), shot_(std::move(shot)), shotsDir_(std::move(shotsDir)),
+      out_(out) {}
+
+int TourRunner::run(std::string_view script) {
+  TourParse parsed = parseTourScript(script);
+  if (!parsed.error.empty()) {
+    out_ << "tour: " << parsed.error << "\n";
+    return 2;
+  }
+  for (const auto& c : parsed.commands) {
+    if (app_.ended() || !execute(c)) break;
+  }
+  if (stopped_) return 2;
+  out_ << "tour: " << (failures_ ? "FAILED" : "ok") << " (" << failures_ << " failed expectations, "
+       << driver_.framesRun() << " frames)\n";
+  return failures_ ? 1 : 0;
+}
+
+std::optional<ScreenId> TourRunner::resolveRoom(const std::string& word) const {
+  if (!word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-')) {
+    ScreenId n = std::atoi(word.c_str());
+    if (app_.runtime().room(n)) return n;
+    return std::nullopt;
+  }
+  return app_.runtime().roomNumber(word);
+}
+
+bool TourRunner::execute(const TourCommand& c) {
+  using Op = TourCommand::Op;
+  const auto& n = c.numbers;
+  auto fail = [&](const std::string& what) {
+    ++failures_;
+    out_ << "tour: line " << c.line << ": FAILED: " << what << "\n";
+  };
+  auto bad = [&](const std::string& what) {
+    stopped_ = true;
+    out_ << "tour: line " << c.line << ": " << what << "\n";
+    return false;
+  };
+  switch (c.op) {
+    case Op::Wait: driver_.frames(static_cast<int>(n[0])); break;
+    case Op::Press: driver_.press(n[0], n[1]); break;
+    case Op::Move: driver_.move(n[0], n[1]); break;
+    case Op::Release: driver_.release(n[0], n[1]); break;
+    case Op::Tap: driver_.tap(n[0], n[1]); break;
+    case Op::Drag: driver_.drag(n[0], n[1], n[2], n[3], static_cast<int>(n[4])); break;
+    case Op::Back: driver_.back(); break;
+    case Op::RClick: driver_.rclick(n[0], n[1]); break;
+    case Op::Shot: {
+      const std::string& name = c.words[0];
+      if (name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+        return bad("shot names are plain file names");
+      if (!shot_ || shotsDir_.empty()) return bad("shot needs --shots DIR and the offscreen renderer");
+      std::error_code ec;
+      std::filesystem::create_directories(shotsDir_, ec);
+      auto path = shotsDir_ / (name + ".png");
+      if (!shot_(recorder_, path)) fail("could not write " + path.string());
+      else out_ << "shot " << path.string() << "\n";
+      break;
+    }
+    case Op::ExpectRoom: {
+      auto want = resolveRoom(c.words[0]);
+      if (!want) return bad("unknown screen '" + c.words[0] + "'");
+      if (app_.runtime().currentRoom() != *want)
+        fail("expected screen " + c.words[0] + ", on " + app_.runtime().currentRoomName() + " (" +
+             std::to_string(app_.runtime().currentRoom()) + ")");
+      break;
+    }
+    case Op::ExpectText:
+      if (!recorder_.hasText(c.words[0])) fail("no text containing \"" + c.words[0] + "\" in the last frame");
+      break;
+    case Op::Print: {
+      auto v = globalAsText(app_.globals(), c.words[0]);
+      if (!v) return bad("unknown field '" + c.words[0] + "'");
+      out_ << c.words[0] << "=" << *v << "\n";
+      break;
+    }
+    case Op::PrintRoom:
+      out_ << "room=" << app_.runtime().currentRoomName() << " (" << app_.runtime().currentRoom() << ")\n";
+      break;
+    case Op::Set:
+      if (!setGlobalFromText(app_.globals(), c.words[0], c.words[1]))
+        return bad("cannot set '" + c.words[0] + "' to '" + c.words[1] + "'");
+      break;
+    case Op::Goto: {
+      auto room = resolveRoom(c.words[0]);
+      if (!room) return bad("unknown screen '" + c.words[0] + "'");
+      app_.runtime().gotoRoom(*room);
+      break;
+    }
+    case Op::Ini: {
+      const std::string& file = c.words[0];
+      if (file.find('/') != std::string::npos || file.find("..") != std::string::npos)
+        return bad("ini reads files of the save folder by plain name");
+      IniFile ini(app_.diag());
+      ini.open(app_.savePath(file));
+      out_ << file << " " << c.words[1] << " " << c.words[2] << "=";
+      if (ini.keyExists(c.words[1], c.words[2])) out_ << ini.readText(c.words[1], c.words[2], "");
+      else out_ << "<absent>";
+      out_ << "\n";
+      ini.close();
+      break;
+    }
+    case Op::Quit: app_.runtime().requestEnd(); break;
+  }
+  return true;
+}

@@ -1,0 +1,147 @@
+#include "backends/headless/recording_renderer.h"
+
+RecordingRenderer::RecordingRenderer() = default;
+RecordingRenderer::~RecordingRenderer() = default;
+
+void RecordingRenderer::beginFrame(Color background) {
+  current_.clear();
+  background_ = background;
+  ox_ = oy_ = 0;
+}
+
+void RecordingRenderer::endFrame() {
+  last_.swap(current_);
+  // Text styles point into their own call's font string; re-point after the move.
+  for (auto& c : last_) c.style.font = c.font;
+  lastBackground_ = background_;
+}
+
+void RecordingRenderer::setOrigin(float x, float y) {
+  ox_ = x;
+  oy_ = y;
+}
+
+DrawCall& RecordingRenderer::add(DrawCall::Kind kind, float x, float y) {
+  DrawCall& c = current_.emplace_back();
+  c.kind = kind;
+  c.x = x;
+  c.y = y;
+  c.screenX = x - ox_;
+  c.screenY = y - oy_;
+  c.originX = ox_;
+  c.originY = oy_;
+  return c;
+}
+
+void RecordingRenderer::drawSprite(std::string_view name, int frame, float x, float y, float xscale, float yscale,
+                                   float rotation, Color tint, float alpha) {
+  DrawCall& c = add(DrawCall::Kind::Sprite, x, y);
+  c.name = name;
+  c.frame = frame;
+  c.xscale = xscale;
+  c.yscale = yscale;
+  c.rotation = rotation;
+  c.color = tint;
+  c.alpha = alpha;
+}
+
+void RecordingRenderer::drawSpriteStretched(std::string_view name, int frame, float x, float y, float w, float h,
+                                            Color tint, float alpha) {
+  DrawCall& c = add(DrawCall::Kind::SpriteStretched, x, y);
+  c.name = name;
+  c.frame = frame;
+  c.x2 = w;
+  c.y2 = h;
+  c.color = tint;
+  c.alpha = alpha;
+}
+
+void RecordingRenderer::drawRect(float x1, float y1, float x2, float y2, Color color, float alpha, bool outline) {
+  DrawCall& c = add(DrawCall::Kind::Rect, x1, y1);
+  c.x2 = x2;
+  c.y2 = y2;
+  c.color = color;
+  c.alpha = alpha;
+  c.outline = outline;
+}
+
+void RecordingRenderer::drawLine(float x1, float y1, float x2, float y2, float width, Color color, float alpha) {
+  DrawCall& c = add(DrawCall::Kind::Line, x1, y1);
+  c.x2 = x2;
+  c.y2 = y2;
+  c.thickness = width;
+  c.color = color;
+  c.alpha = alpha;
+}
+
+void RecordingRenderer::drawCircle(float x, float y, float radius, Color color, float alpha, float thickness) {
+  DrawCall& c = add(DrawCall::Kind::Circle, x, y);
+  c.radius = radius;
+  c.color = color;
+  c.alpha = alpha;
+  c.thickness = thickness;
+}
+
+void RecordingRenderer::drawText(float x, float y, std::string_view text, const TextStyle& style) {
+  DrawCall& c = add(DrawCall::Kind::Text, x, y);
+  c.name = text;
+  c.font = style.font;
+  c.style = style;
+  c.style.font = c.font;
+  c.color = style.color;
+  c.alpha = style.alpha;
+}
+
+float RecordingRenderer::textWidth(std::string_view text, const TextStyle& style) {
+  return shaper_.layout(text, style).width;
+}
+
+float RecordingRenderer::textHeight(std::string_view text, const TextStyle& style) {
+  return shaper_.layout(text, style).height;
+}
+
+std::vector<const DrawCall*> RecordingRenderer::texts() const {
+  std::vector<const DrawCall*> out;
+  for (const auto& c : last_)
+    if (c.kind == DrawCall::Kind::Text) out.push_back(&c);
+  return out;
+}
+
+const DrawCall* RecordingRenderer::findText(std::string_view part) const {
+  for (const auto& c : last_)
+    if (c.kind == DrawCall::Kind::Text && c.name.find(part) != std::string::npos) return &c;
+  return nullptr;
+}
+
+const DrawCall* RecordingRenderer::findSprite(std::string_view name) const {
+  for (const auto& c : last_)
+    if ((c.kind == DrawCall::Kind::Sprite || c.kind == DrawCall::Kind::SpriteStretched) && c.name == name)
+      return &c;
+  return nullptr;
+}
+
+void RecordingRenderer::replay(Renderer& t) const {
+  t.beginFrame(lastBackground_);
+  float ox = 0, oy = 0;
+  t.setOrigin(0, 0);
+  for (const auto& c : last_) {
+    if (c.originX != ox || c.originY != oy) {
+      ox = c.originX;
+      oy = c.originY;
+      t.setOrigin(ox, oy);
+    }
+    switch (c.kind) {
+      case DrawCall::Kind::Sprite:
+        t.drawSprite(c.name, c.frame, c.x, c.y, c.xscale, c.yscale, c.rotation, c.color, c.alpha);
+        break;
+      case DrawCall::Kind::SpriteStretched:
+        t.drawSpriteStretched(c.name, c.frame, c.x, c.y, c.x2, c.y2, c.color, c.alpha);
+        break;
+      case DrawCall::Kind::Rect: t.drawRect(c.x, c.y, c.x2, c.y2, c.color, c.alpha, c.outline); break;
+      case DrawCall::Kind::Line: t.drawLine(c.x, c.y, c.x2, c.y2, c.thickness, c.color, c.alpha); break;
+      case DrawCall::Kind::Circle: t.drawCircle(c.x, c.y, c.radius, c.color, c.alpha, c.thickness); break;
+      case DrawCall::Kind::Text: t.drawText(c.x, c.y, c.name, c.style); break;
+    }
+  }
+  t.endFrame();
+}

@@ -1,0 +1,5 @@
+#include "body/register_body.h"
+
+#include "core/app.h"
+
+void register_body(App& app) { (void)app; }

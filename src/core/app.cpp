@@ -1,0 +1,50 @@
+#include "core/app.h"
+
+App::App(AppOptions options, AppServices services)
+    : options_(std::move(options)),
+      s_(std::move(services)),
+      runtime_(*s_.diag),
+      random_(options_.seed) {
+  if (options_.settingsFile.empty()) options_.settingsFile = options_.dataRoot / "settings.ini";
+  std::error_code ec;
+  std::filesystem::create_directories(options_.saveDir, ec);
+  runtime_.setUserData(this);
+  // One logical unit is display height / 1024 device pixels; the window backend updates it.
+  if (s_.device->displayHeight() > 0) runtime_.setDisplayScale(s_.device->displayHeight() / 1024.0f);
+  AssetRegistry* assets = s_.assets.get();
+  runtime_.setSpriteInfo([assets](std::string_view name) {
+    SpriteBox box;
+    if (const SpriteAsset* a = assets->sprite(name)) {
+      box.left = -a->originX;
+      box.top = -a->originY;
+      box.width = static_cast<float>(a->width);
+      box.height = static_cast<float>(a->height);
+      box.frames = static_cast<int>(a->frames.size());
+    } else {
+      box.frames = 0;
+    }
+    return box;
+  });
+}
+
+App::~App() = default;
+
+void App::start() { runtime_.start(options_.firstRoom); }
+
+void App::frame(const InputFrame& input) {
+  for (auto& e : s_.http->poll()) runtime_.broadcastHttp(e);
+  for (auto& e : s_.images->poll()) runtime_.broadcastImage(e);
+  s_.social->poll();
+  runtime_.frame(input, *s_.renderer);
+  s_.audio->update(1000 / 30);
+  if (auto* fixed = dynamic_cast<FixedCalendar*>(s_.calendar.get())) fixed->advanceFrames(1);
+}
+
+std::filesystem::path App::dataPath(std::string_view relative) const { return options_.dataRoot / relative; }
+
+std::filesystem::path App::savePath(std::string_view relative) const { return options_.saveDir / relative; }
+
+bool App::isPhone() const {
+  auto k = s_.device->platform();
+  return k == PlatformKind::Android || k == PlatformKind::Ios;
+}

@@ -1,0 +1,5 @@
+#include "debug/register_debug.h"
+
+#include "core/app.h"
+
+void register_debug(App& app) { (void)app; }

@@ -1,0 +1,113 @@
+// The harness and the tour runner, driven through the two probe screens.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/probe_screens.h"
+#include "app/tour_runner.h"
+#include "app/tour_script.h"
+#include "harness.h"
+
+namespace {
+
+TestOptions probeOptions() {
+  TestOptions o;
+  o.registerApp = false;
+  o.registerExtra = registerProbeScreens;
+  o.firstRoom = kRoomProvaA;
+  return o;
+}
+
+TEST(Harness, ChangeRestartPersistentAndFrozenOverlay) {
+  TestApp t(probeOptions());
+  t.frames(2);
+  EXPECT_EQ(t.roomName(), "ROOM_PROVA_A");
+  EXPECT_TRUE(t.hasText("Probe A"));
+  EXPECT_TRUE(t.hasText("persistent"));
+
+  t.tap(200, 350);
+  t.frames(1);
+  EXPECT_EQ(t.room(), kRoomProvaB);
+  EXPECT_TRUE(t.hasText("built 1"));
+  EXPECT_TRUE(t.hasText("persistent")) << "the persistent object survives the change";
+
+  t.tap(200, 350);  // restart
+  t.frames(1);
+  EXPECT_EQ(t.room(), kRoomProvaB);
+  EXPECT_TRUE(t.hasText("built 2"));
+
+  t.tap(200, 750);  // freeze
+  t.frames(1);
+  EXPECT_TRUE(t.hasText("Frozen"));
+  EXPECT_FALSE(t.hasText("persistent")) << "frozen objects are not drawn";
+  t.tap(200, 350);  // goes to the overlay only: no restart
+  t.frames(1);
+  EXPECT_FALSE(t.hasText("Frozen"));
+  EXPECT_TRUE(t.hasText("built 2"));
+}
+
+TEST(TourScript, ParsesEveryCommandAndReportsBadLines) {
+  TourParse ok = parseTourScript(
+      "# comment\n\nwait 3\ntap 10 20\ndrag 1 2 3 4 5\nexpect-text Hello world\nset GlobalLingua it\n"
+      "ini Data_1.ini InfoBase Benvenuto\nprint-room\nquit\n");
+  ASSERT_TRUE(ok.error.empty()) << ok.error;
+  ASSERT_EQ(ok.commands.size(), 8u);
+  EXPECT_EQ(ok.commands[3].words[0], "Hello world");
+  EXPECT_EQ(ok.commands[4].words[1], "it");
+  EXPECT_EQ(ok.commands[0].line, 3);
+
+  struct Bad {
+    const char* script;
+    const char* needle;
+  } bad[] = {
+      {"wait\n", "line 1"},         {"wait 3\ntap 1\n", "line 2"}, {"jump 3\n", "unknown command"},
+      {"wait 3 4\n", "unexpected"}, {"expect-text\n", "missing"},  {"drag 1 2 3 4 0\n", "out of range"},
+      {"wait -1\n", "out of range"}, {"tap x y\n", "numbers"},
+  };
+  for (const auto& b : bad) {
+    TourParse p = parseTourScript(b.script);
+    EXPECT_NE(p.error.find(b.needle), std::string::npos) << b.script << " -> " << p.error;
+  }
+}
+
+TEST(TourRunner, ExpectationsDecideTheExitCode) {
+  struct Case {
+    const char* script;
+    int code;
+    const char* out;
+  } cases[] = {
+      {"wait 2\nexpect-room ROOM_PROVA_A\nexpect-text Probe A\n", 0, "tour: ok"},
+      {"wait 2\nexpect-room 801\n", 1, "expected screen 801"},
+      {"wait 2\nexpect-text Nowhere\n", 1, "no text containing"},
+      {"wait 2\ngoto ROOM_PROVA_B\nwait 1\nprint-room\n", 0, "room=ROOM_PROVA_B (801)"},
+      {"set StanzaPrecedente 7\nprint StanzaPrecedente\n", 0, "StanzaPrecedente=7"},
+      {"print NoSuchField\n", 2, "unknown field"},
+      {"goto ROOM_NOWHERE\n", 2, "unknown screen"},
+      {"ini ../x.ini A B\n", 2, "plain name"},
+      {"ini Data_1.ini InfoBase Benvenuto\n", 0, "Data_1.ini InfoBase Benvenuto=<absent>"},
+      {"shot first\n", 2, "offscreen renderer"},
+  };
+  for (const auto& c : cases) {
+    TestApp t(probeOptions());
+    std::ostringstream out;
+    TourRunner runner(t.app(), t.renderer(), nullptr, {}, out);
+    EXPECT_EQ(runner.run(c.script), c.code) << c.script << out.str();
+    EXPECT_NE(out.str().find(c.out), std::string::npos) << c.script << out.str();
+  }
+}
+
+TEST(Harness, EachAppHasItsOwnSaveFolder) {
+  std::filesystem::path first;
+  {
+    TestApp a(probeOptions());
+    first = a.saveDir();
+    a.writeIni("Data_1.ini", "InfoBase", "Benvenuto", "2");
+    EXPECT_EQ(a.ini("Data_1.ini", "InfoBase", "Benvenuto").value_or(""), "2");
+    TestApp b(probeOptions());
+    EXPECT_NE(b.saveDir(), first);
+    EXPECT_FALSE(b.ini("Data_1.ini", "InfoBase", "Benvenuto").has_value());
+  }
+  EXPECT_FALSE(std::filesystem::exists(first)) << "the temporary save folder is removed";
+}
+
+}  // namespace

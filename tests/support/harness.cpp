@@ -1,0 +1,128 @@
+#include "harness.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "app/registration.h"
+#include "platform/ini_file.h"
+
+namespace {
+
+std::filesystem::path freshTempDir() {
+  static std::atomic<int> counter{0};  // only names folders; no app state
+  auto base = std::filesystem::temp_directory_path() /
+              ("vivakor-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(base);
+  std::filesystem::create_directories(base);
+  return base;
+}
+
+}  // namespace
+
+std::filesystem::path TestApp::shippedData() { return std::filesystem::path(VIVAKOR_SOURCE_DIR) / "data"; }
+
+std::filesystem::path TestApp::fixture(std::string_view name) {
+  return std::filesystem::path(VIVAKOR_TEST_DIR) / "fixtures" / name;
+}
+
+TestApp::TestApp(TestOptions options) : options_(std::move(options)) {
+  if (options_.saveDir.empty()) {
+    saveDir_ = freshTempDir();
+    ownsSaveDir_ = true;
+  } else {
+    saveDir_ = options_.saveDir;
+  }
+
+  AppServices s;
+  auto diag = std::make_unique<RecordingDiagnostics>();
+  diag_ = diag.get();
+  s.diag = std::move(diag);
+
+  s.assets = std::make_unique<AssetRegistry>();
+  s.assets->scanSprites(std::filesystem::path(VIVAKOR_SOURCE_DIR) / "assets" / "sprites");
+  s.assets->scanSounds(std::filesystem::path(VIVAKOR_SOURCE_DIR) / "assets" / "sounds");
+  s.assets->scanSounds(std::filesystem::path(VIVAKOR_ASSET_BUILD_DIR) / "sounds");
+
+  auto renderer = std::make_unique<RecordingRenderer>();
+  renderer_ = renderer.get();
+  s.renderer = std::move(renderer);
+
+  AssetRegistry* assets = s.assets.get();
+  auto audio = std::make_unique<RecordingAudioPlayer>([assets](std::string_view n) { return assets->isSound(n); });
+  audio_ = audio.get();
+  s.audio = std::move(audio);
+
+  auto cal = std::make_unique<FixedCalendar>(options_.date);
+  calendar_ = cal.get();
+  s.calendar = std::move(cal);
+
+  auto dev = std::make_unique<FixedDeviceInfo>();
+  dev->kind = options_.platform;
+  dev->lang = options_.language;
+  dev->online = options_.online;
+  if (options_.displayWidth > 0) {
+    dev->width = options_.displayWidth;
+    dev->height = options_.displayHeight;
+  } else if (options_.platform != PlatformKind::Desktop) {
+    dev->width = 1080;
+    dev->height = 1920;
+  }
+  device_ = dev.get();
+  s.device = std::move(dev);
+
+  installFakeServices(s, fakes_, saveDir_, *diag_);
+
+  AppOptions ao;
+  ao.dataRoot = options_.dataRoot.empty() ? shippedData() : options_.dataRoot;
+  ao.saveDir = saveDir_;
+  ao.settingsFile = shippedData() / "settings.ini";
+  ao.seed = options_.seed;
+  ao.firstRoom = options_.firstRoom;
+  app_ = std::make_unique<App>(std::move(ao), std::move(s));
+  driver_ = std::make_unique<HeadlessDriver>(*app_);
+  if (options_.registerApp) registerAll(*app_);
+  if (options_.registerExtra) options_.registerExtra(*app_);
+  if (options_.start) app_->start();
+}
+
+TestApp::~TestApp() {
+  driver_.reset();
+  app_.reset();
+  if (ownsSaveDir_) {
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir_, ec);
+  }
+}
+
+bool TestApp::runUntilRoom(ScreenId target, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (room() == target) return true;
+    frames(1);
+  }
+  return room() == target;
+}
+
+bool TestApp::startUp(int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    ScreenId r = room();
+    if (r == 6 || r == 7) return true;
+    frames(1);
+  }
+  return room() == 6 || room() == 7;
+}
+
+std::optional<std::string> TestApp::ini(std::string_view file, std::string_view section, std::string_view key) {
+  IniFile f(*diag_);
+  f.open(saveDir_ / file);
+  if (!f.keyExists(section, key)) return std::nullopt;
+  return f.readText(section, key, "");
+}
+
+void TestApp::writeIni(std::string_view file, std::string_view section, std::string_view key,
+                       std::string_view value) {
+  IniFile f(*diag_);
+  f.open(saveDir_ / file);
+  f.writeText(section, key, value);
+  f.close();
+}
