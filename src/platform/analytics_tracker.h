@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,4 +27,19 @@ class RecordingAnalytics final : public AnalyticsTracker {
   }
   void screenView(const std::string& n) override { records.push_back({"screen", n, "", "", 0}); }
   std::vector<AnalyticsRecord> records;
+};
+
+// Desktop and headless runs: each call becomes one JSON line appended to a file (the save
+// folder's analytics.jsonl), so what the app reports can be read afterwards.
+class JsonlAnalyticsTracker final : public AnalyticsTracker {
+ public:
+  explicit JsonlAnalyticsTracker(std::filesystem::path file) : file_(std::move(file)) {}
+  void start(const std::string& trackingId) override;
+  void event(const std::string& category, const std::string& action, const std::string& label,
+             double value) override;
+  void screenView(const std::string& name) override;
+
+ private:
+  void append(const AnalyticsRecord& r);
+  std::filesystem::path file_;
 };

@@ -107,6 +107,32 @@ bool svgSize(const std::string& head, int& w, int& h) {
   return w > 0 && h > 0;
 }
 
+// The drawing origin of an SVG is the point (0, 0) of its viewBox: "-w/2 -h/2 w h" is a centred
+// picture, "0 0 w h" (or no viewBox) a top-left one. Scaled when width/height differ from the box.
+void svgOrigin(const std::string& head, int width, int height, float& ox, float& oy) {
+  ox = oy = 0;
+  std::size_t start = head.find("<svg");
+  std::size_t end = start == std::string::npos ? start : head.find('>', start);
+  if (end == std::string::npos) return;
+  std::string box(attribute(std::string_view(head.data() + start + 4, end - start - 4), "viewBox"));
+  for (char& c : box)
+    if (c == ',') c = ' ';
+  const char* p = box.c_str();
+  char* next = nullptr;
+  double minX = std::strtod(p, &next);
+  if (next == p) return;
+  p = next;
+  double minY = std::strtod(p, &next);
+  if (next == p || !std::isfinite(minX) || !std::isfinite(minY)) return;
+  p = next;
+  double boxW = std::strtod(p, &next);
+  p = next;
+  double boxH = std::strtod(p, &next);
+  double sx = boxW > 0 && width > 0 ? width / boxW : 1, sy = boxH > 0 && height > 0 ? height / boxH : 1;
+  ox = static_cast<float>(-minX * sx);
+  oy = static_cast<float>(-minY * sy);
+}
+
 bool hasExtension(const fs::path& p, std::initializer_list<std::string_view> exts) {
   std::string e = lower(p.extension().string());
   for (auto x : exts)
@@ -155,6 +181,7 @@ void AssetRegistry::scanSprites(const fs::path& folder) {
     SpriteAsset a;
     a.frames.push_back(p);
     AssetRegistry::imageSize(p, a.width, a.height);
+    if (hasExtension(p, {".svg"})) svgOrigin(readHead(p, 64 * 1024), a.width, a.height, a.originX, a.originY);
     return a;
   };
   for (const auto& [stem, path] : files) sprites_.insert_or_assign(stem, single(path));

@@ -15,7 +15,7 @@ struct FontFace {
 struct SpriteAsset {
   std::vector<std::filesystem::path> frames;  // one file a frame
   int width = 0, height = 0;                  // of the first frame, in logical units
-  float originX = 0, originY = 0;             // drawing origin within the picture
+  float originX = 0, originY = 0;             // drawing origin within the picture (SVG: viewBox 0,0)
 };
 
 // Finds images, sounds and fonts by name. Sprites are SVG or PNG files whose stem is the

@@ -1,9 +1,13 @@
 #pragma once
+#include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/instance.h"  // HttpEvent
+#include "platform/diagnostics.h"
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
@@ -20,3 +24,78 @@ class HttpClient {
 
 std::string percentEncode(std::string_view text);
 std::string formEncode(const FormFields& fields);
+bool isHttpUrl(std::string_view url);  // http:// or https:// with a host
+
+// Failure statuses of an HttpEvent (0 is success).
+enum HttpStatus : int {
+  kHttpFinished = 0,
+  kHttpRefused = -1,     // not an http/https URL, or the request could not be started
+  kHttpNetworkError = -2,
+  kHttpTimedOut = -3,
+  kHttpTooLarge = -4,
+  kHttpErrorCode = -5,  // the server answered with a code of 400 or more
+};
+
+struct HttpLimits {
+  long connectTimeoutMs = 10000;
+  long totalTimeoutMs = 30000;
+  std::size_t maxAnswerBytes = 4 << 20;
+  bool verifyPeer = true;  // https certificates and host names
+};
+
+// libcurl's multi interface: transfers move only inside poll(), on the caller's thread.
+class CurlHttpClient final : public HttpClient {
+ public:
+  explicit CurlHttpClient(Diagnostics& diag, HttpLimits limits = {});
+  ~CurlHttpClient() override;
+  CurlHttpClient(const CurlHttpClient&) = delete;
+  CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+  int get(const std::string& url) override;
+  int postForm(const std::string& url, const FormFields& fields) override;
+  std::vector<HttpEvent> poll() override;
+  std::size_t inFlight() const { return transfers_.size(); }
+
+  struct Transfer;
+
+ private:
+  int start(const std::string& url, const std::string* postBody);
+  Diagnostics& diag_;
+  HttpLimits limits_;
+  void* multi_ = nullptr;  // CURLM*
+  int nextId_ = 1;
+  std::map<void*, std::unique_ptr<Transfer>> transfers_;  // by CURL*
+  std::vector<HttpEvent> refused_;                        // reported at the next poll
+};
+
+// For the harness: records every request; a test answers by id or scripts answers by URL.
+class FakeHttpClient final : public HttpClient {
+ public:
+  struct Sent {
+    int id = 0;
+    std::string method, url, body;  // body: the encoded form
+    FormFields fields;
+  };
+
+  int get(const std::string& url) override;
+  int postForm(const std::string& url, const FormFields& fields) override;
+  std::vector<HttpEvent> poll() override;
+
+  // Answers request `id` at the next poll.
+  void answer(int id, int status, int httpCode, std::string body);
+  // Every later request whose URL contains `urlPart` is answered at the next poll.
+  void script(std::string urlPart, int status, int httpCode, std::string body);
+  const Sent* last() const { return sent.empty() ? nullptr : &sent.back(); }
+
+  std::vector<Sent> sent;
+
+ private:
+  int record(std::string method, const std::string& url, const FormFields* fields);
+  struct Scripted {
+    std::string urlPart;
+    HttpEvent answer;
+  };
+  std::vector<Scripted> scripted_;
+  std::vector<HttpEvent> due_;
+  int nextId_ = 1;
+};

@@ -1,8 +1,14 @@
 #pragma once
+#include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/instance.h"  // ImageEvent
+#include "platform/asset_registry.h"
+#include "platform/diagnostics.h"
+#include "platform/http_client.h"
 
 // Pictures from http/https URLs, size-limited, decoded and registered as image assets.
 class RemoteImageLoader {
@@ -11,4 +17,40 @@ class RemoteImageLoader {
   // Returns the request id; the ImageEvent names the asset the picture became.
   virtual int load(const std::string& url) = 0;
   virtual std::vector<ImageEvent> poll() = 0;
+};
+
+// Downloads with libcurl, checks with SDL_image that the bytes are a picture, keeps the file in
+// `cacheDir` and registers it as sprite "REMOTE_IMAGE_<id>". Failures have a negative status.
+class SdlRemoteImageLoader final : public RemoteImageLoader {
+ public:
+  static constexpr std::size_t kDefaultMaxBytes = 8 << 20;
+  SdlRemoteImageLoader(Diagnostics& diag, AssetRegistry& assets, std::filesystem::path cacheDir,
+                       HttpLimits limits = {10000, 30000, kDefaultMaxBytes, true});
+  int load(const std::string& url) override;
+  std::vector<ImageEvent> poll() override;
+
+ private:
+  ImageEvent finish(const HttpEvent& answer);
+  Diagnostics& diag_;
+  AssetRegistry& assets_;
+  std::filesystem::path cacheDir_;
+  CurlHttpClient http_;
+};
+
+// For the harness: records the URLs; every http/https URL not in `failing` loads at the next
+// poll as a 400 x 270 picture (registered in `assets` when given, without a file).
+class FakeRemoteImageLoader final : public RemoteImageLoader {
+ public:
+  explicit FakeRemoteImageLoader(AssetRegistry* assets = nullptr) : assets_(assets) {}
+  int load(const std::string& url) override;
+  std::vector<ImageEvent> poll() override;
+
+  std::vector<std::string> requested;
+  std::set<std::string> failing;
+  int width = 400, height = 270;
+
+ private:
+  AssetRegistry* assets_;
+  std::vector<ImageEvent> due_;
+  int nextId_ = 1;
 };

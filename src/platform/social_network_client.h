@@ -1,12 +1,20 @@
 #pragma once
+#include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/diagnostics.h"
+
 // The answer of a Graph request, shared by the caller and the client: the client fills it only
-// with a successful answer, and never once the caller has dropped it.
+// with a successful answer, and never once the caller has dropped it. Values that are lists or
+// maps in the network's answer ("data", "picture", "from" ...) arrive as JSON text.
 using SocialAnswer = std::map<std::string, std::string>;
+using SocialParams = std::map<std::string, std::string>;
 
 // The social network: login, session status ("AUTHORISED", "IDLE", "FAILED", "DENIED"),
 // Graph requests and the app-request, feed and invite dialogs.
@@ -17,11 +25,112 @@ class SocialNetworkClient {
   virtual void login(const std::vector<std::string>& permissions) = 0;
   virtual void logout() = 0;
   virtual std::string status() const = 0;
-  // Path such as "me" or "me/friends"; fields as the Graph API takes them.
-  virtual int graphRequest(const std::string& path, const std::map<std::string, std::string>& params,
+  // Path such as "me" or "me/friends"; method "GET" or "DELETE"; fields as the Graph API takes them.
+  virtual int graphRequest(const std::string& path, const std::string& method, const SocialParams& params,
                            std::weak_ptr<SocialAnswer> answer) = 0;
-  virtual int appRequestDialog(const std::map<std::string, std::string>& params) = 0;
-  virtual int feedDialog(const std::map<std::string, std::string>& params) = 0;
-  virtual int inviteDialog(const std::map<std::string, std::string>& params) = 0;
+  int graphRequest(const std::string& path, const SocialParams& params, std::weak_ptr<SocialAnswer> answer) {
+    return graphRequest(path, "GET", params, std::move(answer));
+  }
+  virtual int appRequestDialog(const SocialParams& params) = 0;
+  virtual int feedDialog(const SocialParams& params) = 0;
+  // Once the user has sent invitations, `answer` gets "to": a JSON list of the invited ids.
+  virtual int inviteDialog(const SocialParams& params, std::weak_ptr<SocialAnswer> answer = {}) = 0;
   virtual void poll() = 0;  // once a frame: delivers answers that are due
+};
+
+// Fills `answer` from a JSON object (texts as they are, anything else as JSON text), when
+// its owner still holds it. Returns whether it was filled.
+bool fillSocialAnswer(const std::weak_ptr<SocialAnswer>& answer, const nlohmann::json& object);
+
+// The desktop build's network: a local sandbox kept in social.json in the save folder (one
+// user profile, the friends who use the app, friends to invite, the inbox of app requests).
+// Made with a sample profile and a few friends on first use, so logging in works out of the
+// box. Answers come a few frames after the call, as a real network's would.
+class SandboxSocialNetworkClient final : public SocialNetworkClient {
+ public:
+  static constexpr int kAnswerDelayFrames = 5;
+  static constexpr int kLoginDelayFrames = 3;
+
+  SandboxSocialNetworkClient(std::filesystem::path file, Diagnostics& diag);
+  void init() override;
+  void login(const std::vector<std::string>& permissions) override;
+  void logout() override;
+  std::string status() const override { return status_; }
+  using SocialNetworkClient::graphRequest;
+  int graphRequest(const std::string& path, const std::string& method, const SocialParams& params,
+                   std::weak_ptr<SocialAnswer> answer) override;
+  int appRequestDialog(const SocialParams& params) override;
+  int feedDialog(const SocialParams& params) override;
+  int inviteDialog(const SocialParams& params, std::weak_ptr<SocialAnswer> answer = {}) override;
+  void poll() override;
+
+  const nlohmann::json& state() const { return state_; }
+  static nlohmann::json sampleState();
+
+ private:
+  struct Due {
+    long frame;
+    std::weak_ptr<SocialAnswer> answer;
+    nlohmann::json content;
+  };
+  int later(std::weak_ptr<SocialAnswer> answer, nlohmann::json content);
+  void save();
+  std::filesystem::path file_;
+  Diagnostics& diag_;
+  nlohmann::json state_;
+  std::string status_ = "IDLE";
+  long frame_ = 0, authorisedAt_ = -1;
+  int nextId_ = 1;
+  std::vector<Due> due_;
+};
+
+// For the harness: a test scripts the statuses and answers and reads what was asked.
+class FakeSocialNetworkClient final : public SocialNetworkClient {
+ public:
+  struct Graph {
+    int id;
+    std::string path, method;
+    SocialParams params;
+    std::weak_ptr<SocialAnswer> answer;
+  };
+  struct Dialog {
+    int id;
+    std::string kind;  // "apprequests", "feed", "invite"
+    SocialParams params;
+    std::weak_ptr<SocialAnswer> answer;
+  };
+
+  void init() override { ++inits; }
+  void login(const std::vector<std::string>& permissions) override;
+  void logout() override { statusNow = "IDLE"; }
+  // The next scripted status, once per read (the last one stays); else statusNow.
+  std::string status() const override;
+  using SocialNetworkClient::graphRequest;
+  int graphRequest(const std::string& path, const std::string& method, const SocialParams& params,
+                   std::weak_ptr<SocialAnswer> answer) override;
+  int appRequestDialog(const SocialParams& params) override { return dialog("apprequests", params, {}); }
+  int feedDialog(const SocialParams& params) override { return dialog("feed", params, {}); }
+  int inviteDialog(const SocialParams& params, std::weak_ptr<SocialAnswer> answer = {}) override {
+    return dialog("invite", params, std::move(answer));
+  }
+  void poll() override;
+
+  // Answers Graph request or dialog `id` at the next poll; false if no such request.
+  bool answer(int id, SocialAnswer content);
+  // Every later Graph request for `path` is answered at the next poll.
+  void script(std::string path, SocialAnswer content) { scripted[std::move(path)] = std::move(content); }
+
+  int inits = 0;
+  std::vector<std::vector<std::string>> logins;
+  std::string statusNow = "IDLE";
+  std::string statusOnLogin = "AUTHORISED";  // "" = login leaves the status alone
+  mutable std::deque<std::string> statusScript;
+  std::map<std::string, SocialAnswer> scripted;
+  std::vector<Graph> graphs;
+  std::vector<Dialog> dialogs;
+
+ private:
+  int dialog(std::string kind, const SocialParams& params, std::weak_ptr<SocialAnswer> answer);
+  std::vector<std::pair<std::weak_ptr<SocialAnswer>, SocialAnswer>> due_;
+  int nextId_ = 1;
 };

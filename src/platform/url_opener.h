@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/diagnostics.h"
 
 // Hands a link to the system. Only http, https and mailto links are opened.
 class UrlOpener {
@@ -18,4 +22,17 @@ class RecordingUrlOpener final : public UrlOpener {
   struct Opened { std::string url, target; };
   std::vector<Opened> opened;
   std::vector<std::string> refused;
+  Diagnostics* diag = nullptr;  // when set, each refusal writes one line
+};
+
+// Desktop: hands the link to xdg-open as one argument (never through a shell).
+class XdgUrlOpener final : public UrlOpener {
+ public:
+  explicit XdgUrlOpener(Diagnostics& diag, std::string program = "xdg-open")
+      : diag_(diag), program_(std::move(program)) {}
+  bool open(const std::string& url, const std::string& target) override;
+
+ private:
+  Diagnostics& diag_;
+  std::string program_;
 };
