@@ -25,16 +25,23 @@ class SocialNetworkClient {
   virtual void login(const std::vector<std::string>& permissions) = 0;
   virtual void logout() = 0;
   virtual std::string status() const = 0;
-  // Path such as "me" or "me/friends"; method "GET" or "DELETE"; fields as the Graph API takes them.
-  virtual int graphRequest(const std::string& path, const std::string& method, const SocialParams& params,
+  // Path such as "me" or "me/friends", method GET; fields as the Graph API takes them.
+  virtual int graphRequest(const std::string& path, const SocialParams& params,
                            std::weak_ptr<SocialAnswer> answer) = 0;
-  int graphRequest(const std::string& path, const SocialParams& params, std::weak_ptr<SocialAnswer> answer) {
-    return graphRequest(path, "GET", params, std::move(answer));
+  // Any method ("DELETE" consumes an app request named by its id); a client without it
+  // answers nothing.
+  virtual int graphRequest(const std::string& path, const std::string& method, const SocialParams& params,
+                           std::weak_ptr<SocialAnswer> answer) {
+    return method == "GET" ? graphRequest(path, params, std::move(answer)) : 0;
   }
   virtual int appRequestDialog(const SocialParams& params) = 0;
   virtual int feedDialog(const SocialParams& params) = 0;
+  virtual int inviteDialog(const SocialParams& params) = 0;
   // Once the user has sent invitations, `answer` gets "to": a JSON list of the invited ids.
-  virtual int inviteDialog(const SocialParams& params, std::weak_ptr<SocialAnswer> answer = {}) = 0;
+  virtual int inviteDialog(const SocialParams& params, std::weak_ptr<SocialAnswer> answer) {
+    (void)answer;
+    return inviteDialog(params);
+  }
   virtual void poll() = 0;  // once a frame: delivers answers that are due
 };
 
@@ -56,12 +63,15 @@ class SandboxSocialNetworkClient final : public SocialNetworkClient {
   void login(const std::vector<std::string>& permissions) override;
   void logout() override;
   std::string status() const override { return status_; }
-  using SocialNetworkClient::graphRequest;
+  int graphRequest(const std::string& path, const SocialParams& params, std::weak_ptr<SocialAnswer> answer) override {
+    return graphRequest(path, "GET", params, std::move(answer));
+  }
   int graphRequest(const std::string& path, const std::string& method, const SocialParams& params,
                    std::weak_ptr<SocialAnswer> answer) override;
   int appRequestDialog(const SocialParams& params) override;
   int feedDialog(const SocialParams& params) override;
-  int inviteDialog(const SocialParams& params, std::weak_ptr<SocialAnswer> answer = {}) override;
+  int inviteDialog(const SocialParams& params) override { return inviteDialog(params, {}); }
+  int inviteDialog(const SocialParams& params, std::weak_ptr<SocialAnswer> answer) override;
   void poll() override;
 
   const nlohmann::json& state() const { return state_; }
@@ -105,12 +115,15 @@ class FakeSocialNetworkClient final : public SocialNetworkClient {
   void logout() override { statusNow = "IDLE"; }
   // The next scripted status, once per read (the last one stays); else statusNow.
   std::string status() const override;
-  using SocialNetworkClient::graphRequest;
+  int graphRequest(const std::string& path, const SocialParams& params, std::weak_ptr<SocialAnswer> answer) override {
+    return graphRequest(path, "GET", params, std::move(answer));
+  }
   int graphRequest(const std::string& path, const std::string& method, const SocialParams& params,
                    std::weak_ptr<SocialAnswer> answer) override;
   int appRequestDialog(const SocialParams& params) override { return dialog("apprequests", params, {}); }
   int feedDialog(const SocialParams& params) override { return dialog("feed", params, {}); }
-  int inviteDialog(const SocialParams& params, std::weak_ptr<SocialAnswer> answer = {}) override {
+  int inviteDialog(const SocialParams& params) override { return dialog("invite", params, {}); }
+  int inviteDialog(const SocialParams& params, std::weak_ptr<SocialAnswer> answer) override {
     return dialog("invite", params, std::move(answer));
   }
   void poll() override;
