@@ -192,6 +192,8 @@ def draw_interface(sh):
                            + path("M12 -6 V6 M6 0 H18", stroke=WHITE, width=3), "invite a friend"),
         "SPR_ICO_PAUSA": (40, rect(-11, -13, 7, 26, WHITE, 2) + rect(4, -13, 7, 26, WHITE, 2), "pause"),
         "SPR_ICO_STOP": (40, rect(-11, -11, 22, 22, WHITE, 3), "stop"),
+        "SPR_ICO_INFO": (40, circle(0, -10, 3.5, WHITE) + path("M-4 -2 H1 V12 M-5 12 H7", stroke=WHITE, width=4),
+                         "information"),
         "SPR_PUNTO": (14, circle(0, 0, 6, WHITE), "chart dot"),
         "SPR_FRECCIA_BACK": (40, path("M14 0 H-13 M-3 -10 L-13 0 L-3 10", stroke=WHITE, width=4),
                              "back arrow (Android and desktop)"),
