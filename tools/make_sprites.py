@@ -560,7 +560,7 @@ def draw_rest(sh, poses):
     body = ""
     if lying:
         x0, x1, _, _ = extent(joints(lying))
-        body = group(FLOOR_LINE + figure_svg(lying, -(x0 + x1) / 2), 0, -10, 0.8)
+        body = group(FLOOR_LINE + figure_svg(lying, -(x0 + x1) / 2), 0, -25, 0.95)
     z, _ = lettering("Z", 0, 0, 26, BLUE, 5)
     z2, _ = lettering("Z", 0, 0, 18, BLUE, 4)
     body += group(z, 40, -80) + group(z2, 78, -105)
