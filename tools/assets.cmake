@@ -28,33 +28,27 @@ endif()
 
 set(VIVAKOR_SOUND_FILES "")
 
-function(vivakor_voice_clip name lang)
+# One generated sound: make_audio.py <args> --out <name>.wav, remade when `deps` change.
+function(vivakor_make_sound name comment deps)
   set(out ${VIVAKOR_SOUND_DIR}/${name}.wav)
-  set(text ${VIVAKOR_ASSET_DIR}/clips/${name}.txt)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${Python3_EXECUTABLE} ${VIVAKOR_AUDIO_TOOL} voice --lang ${lang} --text ${text} --out ${out}
-    DEPENDS ${text} ${VIVAKOR_AUDIO_TOOL}
-    COMMENT "Voice clip ${name}" VERBATIM)
+    COMMAND ${Python3_EXECUTABLE} ${VIVAKOR_AUDIO_TOOL} ${ARGN} --out ${out}
+    DEPENDS ${deps} ${VIVAKOR_AUDIO_TOOL}
+    COMMENT "${comment} ${name}" VERBATIM)
   set(VIVAKOR_SOUND_FILES ${VIVAKOR_SOUND_FILES} ${out} PARENT_SCOPE)
 endfunction()
 
-function(vivakor_sound name)
-  set(out ${VIVAKOR_SOUND_DIR}/${name}.wav)
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${Python3_EXECUTABLE} ${VIVAKOR_AUDIO_TOOL} sound ${name} --out ${out}
-    DEPENDS ${VIVAKOR_AUDIO_TOOL}
-    COMMENT "Sound ${name}" VERBATIM)
-  set(VIVAKOR_SOUND_FILES ${VIVAKOR_SOUND_FILES} ${out} PARENT_SCOPE)
-endfunction()
-
-function(vivakor_music name style)
-  set(out ${VIVAKOR_SOUND_DIR}/${name}.wav)
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${Python3_EXECUTABLE} ${VIVAKOR_AUDIO_TOOL} music ${style} --out ${out}
-    DEPENDS ${VIVAKOR_AUDIO_TOOL}
-    COMMENT "Music loop ${name}" VERBATIM)
-  set(VIVAKOR_SOUND_FILES ${VIVAKOR_SOUND_FILES} ${out} PARENT_SCOPE)
-endfunction()
+# The three kinds the manifest lists.
+macro(vivakor_voice_clip name lang)
+  vivakor_make_sound(${name} "Voice clip" ${VIVAKOR_ASSET_DIR}/clips/${name}.txt
+    voice --lang ${lang} --text ${VIVAKOR_ASSET_DIR}/clips/${name}.txt)
+endmacro()
+macro(vivakor_sound name)
+  vivakor_make_sound(${name} "Sound" "" sound ${name})
+endmacro()
+macro(vivakor_music name style)
+  vivakor_make_sound(${name} "Music loop" "" music ${style})
+endmacro()
 
 include(${VIVAKOR_ASSET_DIR}/audio_manifest.cmake)
 
