@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "backends/headless/offline_services.h"
 #include "backends/headless/recording_audio.h"
 
 namespace {
@@ -57,13 +56,18 @@ BuiltServices makeServices(const CommandLine& cl) {
   }
   s.device = std::move(device);
 
+  // A fixed date makes the run repeatable: the seed follows it.
   b.seed = cl.date ? 1 : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  s.calendar = std::make_unique<FixedCalendar>(startDate(cl));
-  s.http = std::make_unique<OfflineHttpClient>();
-  s.images = std::make_unique<OfflineImageLoader>();
-  s.notifier = std::make_unique<MemoryNotifier>();
-  s.social = std::make_unique<OfflineSocialClient>();
-  s.analytics = std::make_unique<RecordingAnalytics>();
+  if (cl.headless || cl.date) s.calendar = std::make_unique<FixedCalendar>(startDate(cl));
+  else s.calendar = std::make_unique<SystemCalendar>();
+  Diagnostics& diag = *s.diag;
+  std::error_code ec;
+  std::filesystem::create_directories(cl.saveDir, ec);
+  s.http = std::make_unique<CurlHttpClient>(diag);
+  s.images = std::make_unique<SdlRemoteImageLoader>(diag, *s.assets, cl.saveDir / "cache");
+  s.notifier = std::make_unique<FileLocalNotifier>(cl.saveDir / "notifications.json", diag);
+  s.social = std::make_unique<SandboxSocialNetworkClient>(cl.saveDir / "social.json", diag);
+  s.analytics = std::make_unique<JsonlAnalyticsTracker>(cl.saveDir / "analytics.jsonl");
 
   if (cl.headless) {
     auto rec = std::make_unique<RecordingRenderer>();

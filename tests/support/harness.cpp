@@ -71,7 +71,7 @@ TestApp::TestApp(TestOptions options) : options_(std::move(options)) {
   device_ = dev.get();
   s.device = std::move(dev);
 
-  installFakeServices(s, fakes_, saveDir_, *diag_);
+  installFakeServices(s, fakes_);
 
   AppOptions ao;
   ao.dataRoot = options_.dataRoot.empty() ? shippedData() : options_.dataRoot;

@@ -1,28 +1,23 @@
 #include "test_fakes.h"
 
-#include "backends/headless/offline_services.h"
+namespace {
 
+// Puts a new fake into its service slot and keeps a typed pointer for the test.
+template <class Fake, class Service, class... Args>
+void install(std::unique_ptr<Service>& slot, Fake*& keep, Args&&... args) {
+  auto fake = std::make_unique<Fake>(std::forward<Args>(args)...);
+  keep = fake.get();
+  slot = std::move(fake);
+}
 
-void installFakeServices(AppServices& s, TestFakes& f, const std::filesystem::path&, Diagnostics&) {
-  auto urls = std::make_unique<RecordingUrlOpener>();
-  f.urls = urls.get();
-  s.urls = std::move(urls);
-  auto analytics = std::make_unique<RecordingAnalytics>();
-  f.analytics = analytics.get();
-  s.analytics = std::move(analytics);
-  auto messages = std::make_unique<RecordingMessageBox>();
-  f.messages = messages.get();
-  s.messages = std::move(messages);
-  auto http = std::make_unique<OfflineHttpClient>();
-  f.http = http.get();
-  s.http = std::move(http);
-  auto images = std::make_unique<OfflineImageLoader>();
-  f.images = images.get();
-  s.images = std::move(images);
-  auto notifier = std::make_unique<MemoryNotifier>();
-  f.notifier = notifier.get();
-  s.notifier = std::move(notifier);
-  auto social = std::make_unique<OfflineSocialClient>();
-  f.social = social.get();
-  s.social = std::move(social);
+}  // namespace
+
+void installFakeServices(AppServices& s, TestFakes& f) {
+  install(s.urls, f.urls);
+  install(s.analytics, f.analytics);
+  install(s.messages, f.messages);
+  install(s.http, f.http);
+  install(s.images, f.images, s.assets.get());
+  install(s.notifier, f.notifier);
+  install(s.social, f.social);
 }

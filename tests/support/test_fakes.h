@@ -3,6 +3,10 @@
 
 #include "core/app.h"
 #include "platform/analytics_tracker.h"
+#include "platform/http_client.h"
+#include "platform/local_notifier.h"
+#include "platform/remote_image.h"
+#include "platform/social_network_client.h"
 #include "platform/diagnostics.h"
 #include "platform/message_box.h"
 #include "platform/url_opener.h"
@@ -12,12 +16,11 @@ struct TestFakes {
   RecordingUrlOpener* urls = nullptr;
   RecordingAnalytics* analytics = nullptr;
   RecordingMessageBox* messages = nullptr;
-  HttpClient* http = nullptr;
-  RemoteImageLoader* images = nullptr;
-  LocalNotifier* notifier = nullptr;
-  SocialNetworkClient* social = nullptr;
+  FakeHttpClient* http = nullptr;
+  FakeRemoteImageLoader* images = nullptr;
+  RecordingLocalNotifier* notifier = nullptr;
+  FakeSocialNetworkClient* social = nullptr;
 };
 
 // Fills the services the harness does not choose itself with recording fakes.
-void installFakeServices(AppServices& s, TestFakes& fakes, const std::filesystem::path& saveDir,
-                         Diagnostics& diag);
+void installFakeServices(AppServices& s, TestFakes& fakes);
