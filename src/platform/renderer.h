@@ -53,4 +53,6 @@ class Renderer {
   virtual void flushTextures() = 0;
   // Debug performance overlay (frame time, instance count).
   virtual void setPerformanceOverlay(bool on) { (void)on; }
+  // Number of live instances, shown by the overlay; set by the loop each frame.
+  virtual void setInstanceCount(int n) { (void)n; }
 };

@@ -1,0 +1,466 @@
+#include "backends/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL2_gfxPrimitives.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kSegments = 32;
+constexpr float kPi = 3.14159265358979f;
+
+struct UnitCircle {
+  std::array<float, kSegments> cos{}, sin{};
+  UnitCircle() {
+    for (int i = 0; i < kSegments; ++i) {
+      float a = 2 * kPi * static_cast<float>(i) / kSegments;
+      cos[static_cast<std::size_t>(i)] = std::cos(a);
+      sin[static_cast<std::size_t>(i)] = std::sin(a);
+    }
+  }
+};
+const UnitCircle& unitCircle() {
+  static const UnitCircle circle;
+  return circle;
+}
+
+std::uint8_t alphaByte(float alpha) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color sdlColor(Color c, float alpha) { return SDL_Color{c.r, c.g, c.b, alphaByte(alpha)}; }
+
+void appendNumber(std::string& out, float v) {
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, res.ptr);
+}
+
+bool isSvg(const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".svg";
+}
+
+}  // namespace
+
+Letterbox Letterbox::fit(float logicalW, float logicalH, int pixelW, int pixelH) {
+  Letterbox box;
+  box.logicalW = logicalW;
+  box.logicalH = logicalH;
+  if (logicalW <= 0 || logicalH <= 0 || pixelW <= 0 || pixelH <= 0) return box;
+  box.scale = std::min(static_cast<float>(pixelW) / logicalW, static_cast<float>(pixelH) / logicalH);
+  box.offsetX = (static_cast<float>(pixelW) - logicalW * box.scale) / 2;
+  box.offsetY = (static_cast<float>(pixelH) - logicalH * box.scale) / 2;
+  return box;
+}
+
+SdlRenderer::SdlRenderer(const AssetRegistry& assets, float logicalW, float logicalH) : assets_(assets) {
+  box_.logicalW = logicalW;
+  box_.logicalH = logicalH;
+}
+
+SdlRenderer::SdlRenderer(SDL_Window* window, const AssetRegistry& assets, float logicalW, float logicalH)
+    : SdlRenderer(assets, logicalW, logicalH) {
+  if (!window) return;
+  renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) std::fprintf(stderr, "vivakor: no renderer: %s\n", SDL_GetError());
+  refreshLetterbox();
+}
+
+void SdlRenderer::refreshLetterbox() {
+  int pw = 0, ph = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  box_ = Letterbox::fit(box_.logicalW, box_.logicalH, pw, ph);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(const AssetRegistry& assets, float logicalW, float logicalH,
+                                                    float pixelsPerUnit) {
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer(assets, logicalW, logicalH));
+  int w = static_cast<int>(std::lround(logicalW * pixelsPerUnit));
+  int h = static_cast<int>(std::lround(logicalH * pixelsPerUnit));
+  if (w <= 0 || h <= 0) return r;
+  r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (r->surface_) r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+  if (!r->renderer_) std::fprintf(stderr, "vivakor: no offscreen renderer: %s\n", SDL_GetError());
+  r->refreshLetterbox();
+  return r;
+}
+
+SdlRenderer::~SdlRenderer() {
+  flushTextures();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::setLogicalSize(float w, float h) {
+  box_.logicalW = w;
+  box_.logicalH = h;
+  refreshLetterbox();
+}
+
+void SdlRenderer::beginFrame(Color background) {
+  lastFrameStart_ = frameStart_;
+  frameStart_ = SDL_GetPerformanceCounter();
+  if (lastFrameStart_)
+    frameMs_ = static_cast<double>(frameStart_ - lastFrameStart_) * 1000.0 /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+  originX_ = originY_ = 0;
+  if (!renderer_) return;
+  refreshLetterbox();  // the window may have been resized
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  // Nothing drawn outside the logical screen reaches the bars.
+  SDL_Rect clip{static_cast<int>(std::lround(box_.offsetX)), static_cast<int>(std::lround(box_.offsetY)),
+                static_cast<int>(std::lround(box_.logicalW * box_.scale)),
+                static_cast<int>(std::lround(box_.logicalH * box_.scale))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+  SDL_RenderFillRect(renderer_, &clip);
+}
+
+void SdlRenderer::endFrame() {
+  drawMs_ = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) * 1000.0 /
+            static_cast<double>(SDL_GetPerformanceFrequency());
+  if (!renderer_) return;
+  if (overlay_) drawOverlay();
+  if (surface_) SDL_RenderFlush(renderer_);  // the surface must hold the frame for savePng/pixelAt
+  else SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::setOrigin(float x, float y) {
+  originX_ = x;
+  originY_ = y;
+}
+
+// ---- pictures ----
+
+SdlRenderer::SpriteTexture SdlRenderer::makeTexture(SDL_Surface* surface, float width, float height) {
+  SpriteTexture t;
+  if (!surface) return t;
+  t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!t.texture) return t;
+  ++texturesCreated_;
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+  t.width = width;
+  t.height = height;
+  return t;
+}
+
+// w,h: the picture's size in logical units when the registry knows it (0 = its pixel size).
+SdlRenderer::SpriteTexture SdlRenderer::loadPicture(const std::filesystem::path& file, int w, int h) {
+  SDL_Surface* surface = nullptr;
+  if (isSvg(file) && w > 0 && h > 0 && box_.scale > 1.01f) {
+    // Rasterised at the output's resolution rather than scaled up afterwards.
+    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+      surface = IMG_LoadSizedSVG_RW(rw, static_cast<int>(std::lround(w * box_.scale)),
+                                    static_cast<int>(std::lround(h * box_.scale)));
+      SDL_RWclose(rw);
+    }
+  }
+  if (!surface) surface = IMG_Load(file.c_str());
+  if (!surface) return {};
+  if (w <= 0 || h <= 0) {
+    w = surface->w;
+    h = surface->h;
+  }
+  return makeTexture(surface, static_cast<float>(w), static_cast<float>(h));
+}
+
+const SdlRenderer::SpriteTexture* SdlRenderer::spriteTexture(std::string_view name, int frame,
+                                                              const SpriteAsset*& asset) {
+  asset = assets_.sprite(name);
+  if (!asset || asset->frames.empty() || !renderer_) return nullptr;
+  int n = static_cast<int>(asset->frames.size());
+  frame %= n;
+  if (frame < 0) frame += n;
+  auto it = sprites_.find(name);
+  if (it == sprites_.end()) it = sprites_.emplace(std::string(name), std::vector<SpriteTexture>()).first;
+  auto& frames = it->second;
+  if (frames.size() < asset->frames.size()) frames.resize(asset->frames.size());
+  SpriteTexture& t = frames[static_cast<std::size_t>(frame)];
+  if (!t.texture && t.width == 0) {
+    // Frames share the first frame's size, as the registry records it.
+    t = loadPicture(asset->frames[static_cast<std::size_t>(frame)], asset->width, asset->height);
+    if (!t.texture) t.width = -1;  // remembered as missing; not tried again each frame
+  }
+  return t.texture ? &t : nullptr;
+}
+
+void SdlRenderer::drawSprite(std::string_view name, int frame, float x, float y, float xscale, float yscale,
+                             float rotation, Color tint, float alpha) {
+  const SpriteAsset* asset = nullptr;
+  const SpriteTexture* t = spriteTexture(name, frame, asset);
+  if (!t || xscale == 0 || yscale == 0 || alpha <= 0) return;
+  float ax = std::fabs(xscale), ay = std::fabs(yscale), s = box_.scale;
+  // Distance from the drawing origin to the picture's left and top edges once mirrored.
+  float left = (xscale < 0 ? t->width - asset->originX : asset->originX) * ax;
+  float top = (yscale < 0 ? t->height - asset->originY : asset->originY) * ay;
+  SDL_FRect dst{px(x) - left * s, py(y) - top * s, t->width * ax * s, t->height * ay * s};
+  SDL_FPoint centre{left * s, top * s};
+  int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(t->texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(t->texture, alphaByte(alpha));
+  // SDL turns clockwise; the app's angles turn counter-clockwise.
+  SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, -rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::drawSpriteStretched(std::string_view name, int frame, float x, float y, float w, float h,
+                                      Color tint, float alpha) {
+  const SpriteAsset* asset = nullptr;
+  const SpriteTexture* t = spriteTexture(name, frame, asset);
+  if (!t || w == 0 || h == 0 || alpha <= 0) return;
+  int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
+  float x1 = std::min(x, x + w), y1 = std::min(y, y + h);
+  SDL_FRect dst{px(x1), py(y1), std::fabs(w) * box_.scale, std::fabs(h) * box_.scale};
+  SDL_SetTextureColorMod(t->texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(t->texture, alphaByte(alpha));
+  SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+// ---- shapes ----
+
+void SdlRenderer::setColor(Color c, float alpha) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alphaByte(alpha));
+}
+
+void SdlRenderer::drawRect(float x1, float y1, float x2, float y2, Color color, float alpha, bool outline) {
+  if (!renderer_ || alpha <= 0) return;
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  setColor(color, alpha);
+  float s = box_.scale;
+  SDL_FRect r{px(x1), py(y1), (x2 - x1) * s, (y2 - y1) * s};
+  if (!outline) {
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
+  }
+  // A border one unit wide (at least one pixel), inside the rectangle.
+  float t = std::min({std::max(1.0f, s), r.w, r.h});
+  SDL_FRect sides[4] = {{r.x, r.y, r.w, t},
+                        {r.x, r.y + r.h - t, r.w, t},
+                        {r.x, r.y + t, t, r.h - 2 * t},
+                        {r.x + r.w - t, r.y + t, t, r.h - 2 * t}};
+  SDL_RenderFillRectsF(renderer_, sides, 4);
+}
+
+void SdlRenderer::drawLine(float x1, float y1, float x2, float y2, float width, Color color, float alpha) {
+  if (!renderer_ || alpha <= 0) return;
+  float ax = px(x1), ay = py(y1), bx = px(x2), by = py(y2);
+  float dx = bx - ax, dy = by - ay, len = std::sqrt(dx * dx + dy * dy);
+  if (len <= 0) return;
+  float half = std::max(1.0f, width * box_.scale) / 2;
+  float nx = -dy / len * half, ny = dx / len * half;
+  float xs[4] = {ax + nx, bx + nx, bx - nx, ax - nx};
+  float ys[4] = {ay + ny, by + ny, by - ny, ay - ny};
+  fillPolygon(xs, ys, 4, color, alpha);
+}
+
+// A convex polygon in device pixels, as a triangle fan.
+void SdlRenderer::fillPolygon(const float* xs, const float* ys, int n, Color c, float alpha) {
+  std::array<SDL_Vertex, kSegments> v;
+  std::array<int, 3 * (kSegments - 2)> idx;
+  if (n < 3 || n > kSegments) return;
+  SDL_Color col = sdlColor(c, alpha);
+  for (int i = 0; i < n; ++i) v[static_cast<std::size_t>(i)] = SDL_Vertex{{xs[i], ys[i]}, col, {0, 0}};
+  int k = 0;
+  for (int i = 1; i + 1 < n; ++i) {
+    idx[static_cast<std::size_t>(k++)] = 0;
+    idx[static_cast<std::size_t>(k++)] = i;
+    idx[static_cast<std::size_t>(k++)] = i + 1;
+  }
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), n, idx.data(), k);
+}
+
+void SdlRenderer::drawCircle(float x, float y, float radius, Color color, float alpha, float thickness) {
+  if (!renderer_ || alpha <= 0 || radius <= 0) return;
+  const UnitCircle& u = unitCircle();
+  float cx = px(x), cy = py(y), r = radius * box_.scale;
+  if (thickness <= 0 || thickness >= radius) {
+    float xs[kSegments], ys[kSegments];
+    for (int i = 0; i < kSegments; ++i) {
+      xs[i] = cx + r * u.cos[static_cast<std::size_t>(i)];
+      ys[i] = cy + r * u.sin[static_cast<std::size_t>(i)];
+    }
+    fillPolygon(xs, ys, kSegments, color, alpha);
+    // Opaque small circles (buttons, dots) get an anti-aliased rim; a translucent rim would
+    // show as a darker ring, and large ones do not need it.
+    if (alpha >= 1 && r <= 256) {
+      Sint16 vx[kSegments], vy[kSegments];
+      for (int i = 0; i < kSegments; ++i) {
+        vx[i] = static_cast<Sint16>(std::lround(xs[i]));
+        vy[i] = static_cast<Sint16>(std::lround(ys[i]));
+      }
+      aapolygonRGBA(renderer_, vx, vy, kSegments, color.r, color.g, color.b, 255);
+    }
+    return;
+  }
+  // Ring: a strip between the outer and the inner 32-gon.
+  float inner = (radius - thickness) * box_.scale;
+  std::array<SDL_Vertex, 2 * kSegments> v;
+  std::array<int, 6 * kSegments> idx;
+  SDL_Color col = sdlColor(color, alpha);
+  for (int i = 0; i < kSegments; ++i) {
+    float c = u.cos[static_cast<std::size_t>(i)], s = u.sin[static_cast<std::size_t>(i)];
+    v[static_cast<std::size_t>(2 * i)] = SDL_Vertex{{cx + r * c, cy + r * s}, col, {0, 0}};
+    v[static_cast<std::size_t>(2 * i + 1)] = SDL_Vertex{{cx + inner * c, cy + inner * s}, col, {0, 0}};
+  }
+  int k = 0;
+  for (int i = 0; i < kSegments; ++i) {
+    int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % kSegments), i1 = o1 + 1;
+    for (int q : {o0, o1, i0, i0, o1, i1}) idx[static_cast<std::size_t>(k++)] = q;
+  }
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), 2 * kSegments, idx.data(), k);
+}
+
+// ---- text ----
+
+TextLayout SdlRenderer::layout(std::string_view text, const TextStyle& style) { return shaper_.layout(text, style); }
+
+SdlRenderer::TextBlock& SdlRenderer::block(std::string_view text, const TextStyle& style) {
+  key_.clear();
+  key_.append(style.font);
+  key_ += '\x1f';
+  appendNumber(key_, style.wrapWidth);
+  key_ += '\x1f';
+  appendNumber(key_, style.lineSep);
+  key_ += '\x1f';
+  key_.append(text);
+  auto it = blocks_.find(key_);
+  if (it == blocks_.end()) {
+    if (blocks_.size() >= kTextCacheLimit) evictTextBlock();
+    TextStyle unscaled = style;
+    unscaled.scale = 1;
+    TextBlock b;
+    b.layout = shaper_.layout(text, unscaled);
+    it = blocks_.emplace(key_, std::move(b)).first;
+  }
+  it->second.lastUse = ++uses_;
+  return it->second;
+}
+
+void SdlRenderer::evictTextBlock() {
+  auto oldest = blocks_.begin();
+  for (auto it = blocks_.begin(); it != blocks_.end(); ++it)
+    if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+  if (oldest == blocks_.end()) return;
+  for (auto& line : oldest->second.lines)
+    if (line.texture) SDL_DestroyTexture(line.texture);
+  blocks_.erase(oldest);
+}
+
+float SdlRenderer::textWidth(std::string_view text, const TextStyle& style) {
+  return block(text, style).layout.width * style.scale;
+}
+
+float SdlRenderer::textHeight(std::string_view text, const TextStyle& style) {
+  return block(text, style).layout.height * style.scale;
+}
+
+void SdlRenderer::drawText(float x, float y, std::string_view text, const TextStyle& style) {
+  if (!renderer_ || style.alpha <= 0 || style.scale <= 0) return;
+  TextBlock& b = block(text, style);
+  const TextLayout& l = b.layout;
+  if (l.lines.empty()) return;
+  if (b.lines.empty()) {
+    TTF_Font* font = shaper_.font(style.font);
+    b.lines.resize(l.lines.size());
+    for (std::size_t i = 0; i < l.lines.size(); ++i) {
+      if (l.lines[i].text.empty() || !font) continue;
+      // White glyphs, coloured at draw time: one texture serves every colour.
+      SDL_Surface* s = TTF_RenderUTF8_Blended(font, l.lines[i].text.c_str(), SDL_Color{255, 255, 255, 255});
+      if (s) b.lines[i] = makeTexture(s, static_cast<float>(s->w), static_cast<float>(s->h));
+    }
+  }
+  float sc = style.scale, lineH = l.lineHeight * sc, total = l.height * sc;
+  float top = y;
+  if (style.valign == VAlign::Middle) top -= total / 2;
+  else if (style.valign == VAlign::Bottom) top -= total;
+  std::uint8_t a = alphaByte(style.alpha);
+  float s = box_.scale;
+  for (std::size_t i = 0; i < l.lines.size(); ++i) {
+    const SpriteTexture& t = b.lines[i];
+    if (!t.texture) continue;
+    float w = l.lines[i].width * sc;
+    float left = x;
+    if (style.halign == HAlign::Center) left -= w / 2;
+    else if (style.halign == HAlign::Right) left -= w;
+    SDL_FRect dst{std::round(px(left)), std::round(py(top + static_cast<float>(i) * lineH)), t.width * sc * s,
+                  t.height * sc * s};
+    SDL_SetTextureColorMod(t.texture, style.color.r, style.color.g, style.color.b);
+    SDL_SetTextureAlphaMod(t.texture, a);
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+  }
+}
+
+void SdlRenderer::flushTextures() {
+  for (auto& [name, frames] : sprites_)
+    for (auto& f : frames)
+      if (f.texture) SDL_DestroyTexture(f.texture);
+  sprites_.clear();
+  for (auto& [key, b] : blocks_)
+    for (auto& line : b.lines)
+      if (line.texture) SDL_DestroyTexture(line.texture);
+  blocks_.clear();
+}
+
+// ---- overlay and output ----
+
+void SdlRenderer::drawOverlay() {
+  // The text changes twice a second, so the overlay itself makes few textures.
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  if (overlayText_.empty() || now - overlayUpdated_ > SDL_GetPerformanceFrequency() / 2) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.1f ms/frame  draw %.1f ms  %d instances", frameMs_, drawMs_, instances_);
+    overlayText_ = buf;
+    overlayUpdated_ = now;
+  }
+  setOrigin(0, 0);
+  TextStyle style;
+  style.font = "OpenSans12";
+  style.color = kWhite;
+  float w = textWidth(overlayText_, style), h = textHeight(overlayText_, style);
+  drawRect(0, 0, w + 8, h + 4, kBlack, 0.6f, false);
+  drawText(4, 2, overlayText_, style);
+}
+
+bool SdlRenderer::pixelAt(float x, float y, Color& out, std::uint8_t* alpha) const {
+  if (!surface_) return false;
+  int ix = static_cast<int>(std::floor(box_.offsetX + x * box_.scale));
+  int iy = static_cast<int>(std::floor(box_.offsetY + y * box_.scale));
+  if (ix < 0 || iy < 0 || ix >= surface_->w || iy >= surface_->h) return false;
+  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + iy * surface_->pitch;
+  Uint32 pixel = reinterpret_cast<const Uint32*>(row)[ix];
+  Uint8 a = 0;
+  SDL_GetRGBA(pixel, surface_->format, &out.r, &out.g, &out.b, &a);
+  if (alpha) *alpha = a;
+  return true;
+}
+
+bool SdlRenderer::savePng(const std::filesystem::path& file) {
+  if (!renderer_) return false;
+  if (surface_) return IMG_SavePNG(surface_, file.c_str()) == 0;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, file.c_str()) == 0;
+  SDL_FreeSurface(shot);
+  return ok;
+}

@@ -1,0 +1,124 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backends/text_layout.h"
+#include "platform/asset_registry.h"
+#include "platform/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+// Where the logical screen lands on the output: scaled to fit, aspect kept, centred
+// between black bars.
+struct Letterbox {
+  float scale = 1;              // device pixels per logical unit
+  float offsetX = 0, offsetY = 0;  // device pixels
+  float logicalW = 576, logicalH = 1024;
+
+  static Letterbox fit(float logicalW, float logicalH, int pixelW, int pixelH);
+  float toLogicalX(float px) const { return (px - offsetX) / scale; }
+  float toLogicalY(float py) const { return (py - offsetY) / scale; }
+};
+
+// The Renderer over SDL_Renderer: on a window, or offscreen on a software surface for
+// screenshots. Drawing is done in device pixels through the letterbox, so shapes and text
+// stay sharp on HiDPI displays.
+class SdlRenderer final : public Renderer {
+ public:
+  // A renderer on `window` (accelerated when possible). ok() tells whether it was made.
+  SdlRenderer(SDL_Window* window, const AssetRegistry& assets, float logicalW, float logicalH);
+  // An offscreen renderer of logicalW x logicalH units at `pixelsPerUnit`.
+  static std::unique_ptr<SdlRenderer> offscreen(const AssetRegistry& assets, float logicalW, float logicalH,
+                                                float pixelsPerUnit = 1);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  bool ok() const { return renderer_ != nullptr; }
+
+  void beginFrame(Color background) override;
+  void endFrame() override;
+  void setOrigin(float x, float y) override;
+  void drawSprite(std::string_view name, int frame, float x, float y, float xscale, float yscale, float rotation,
+                  Color tint, float alpha) override;
+  void drawSpriteStretched(std::string_view name, int frame, float x, float y, float w, float h, Color tint,
+                           float alpha) override;
+  void drawRect(float x1, float y1, float x2, float y2, Color color, float alpha, bool outline) override;
+  void drawLine(float x1, float y1, float x2, float y2, float width, Color color, float alpha) override;
+  void drawCircle(float x, float y, float radius, Color color, float alpha, float thickness) override;
+  void drawText(float x, float y, std::string_view text, const TextStyle& style) override;
+  float textWidth(std::string_view text, const TextStyle& style) override;
+  float textHeight(std::string_view text, const TextStyle& style) override;
+  void flushTextures() override;
+  void setPerformanceOverlay(bool on) override { overlay_ = on; }
+  void setInstanceCount(int n) override { instances_ = n; }
+
+  // The last frame as a PNG file (the offscreen surface, or the window's pixels read back).
+  bool savePng(const std::filesystem::path& file);
+  // Colour of the output pixel under logical point x,y of the last frame (offscreen only).
+  bool pixelAt(float x, float y, Color& out, std::uint8_t* alpha = nullptr) const;
+
+  // Changes the logical size (the camera view); the letterbox follows at the next frame.
+  void setLogicalSize(float w, float h);
+  const Letterbox& letterbox() const { return box_; }
+  float pixelsPerUnit() const { return box_.scale; }
+  TextLayout layout(std::string_view text, const TextStyle& style);
+
+  // Every texture made so far (sprites, text lines); a steady frame adds none.
+  long texturesCreated() const { return texturesCreated_; }
+  std::size_t cachedTextBlocks() const { return blocks_.size(); }
+  static constexpr std::size_t kTextCacheLimit = 512;
+
+ private:
+  SdlRenderer(const AssetRegistry& assets, float logicalW, float logicalH);
+  struct SpriteTexture {
+    SDL_Texture* texture = nullptr;  // nullptr: the picture could not be loaded
+    float width = 0, height = 0;     // logical units
+  };
+  struct TextBlock {
+    TextLayout layout;
+    std::vector<SpriteTexture> lines;  // made on the first draw
+    std::uint64_t lastUse = 0;
+  };
+
+  const SpriteTexture* spriteTexture(std::string_view name, int frame, const SpriteAsset*& asset);
+  SpriteTexture loadPicture(const std::filesystem::path& file, int w, int h);
+  SpriteTexture makeTexture(SDL_Surface* surface, float width, float height);
+  TextBlock& block(std::string_view text, const TextStyle& style);
+  void evictTextBlock();
+  void setColor(Color c, float alpha);
+  void fillPolygon(const float* xs, const float* ys, int n, Color c, float alpha);
+  void drawOverlay();
+  void refreshLetterbox();
+  float px(float x) const { return box_.offsetX + (x - originX_) * box_.scale; }
+  float py(float y) const { return box_.offsetY + (y - originY_) * box_.scale; }
+
+  const AssetRegistry& assets_;
+  TextShaper shaper_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // offscreen target
+  bool ownsVideo_ = false;
+  Letterbox box_;
+  float originX_ = 0, originY_ = 0;
+
+  std::map<std::string, std::vector<SpriteTexture>, std::less<>> sprites_;
+  std::map<std::string, TextBlock, std::less<>> blocks_;
+  std::string key_;  // reused for text cache lookups
+  std::uint64_t uses_ = 0;
+  long texturesCreated_ = 0;
+
+  bool overlay_ = false;
+  int instances_ = 0;
+  std::uint64_t frameStart_ = 0, lastFrameStart_ = 0;
+  double frameMs_ = 0, drawMs_ = 0;
+  std::uint64_t overlayUpdated_ = 0;
+  std::string overlayText_;
+};

@@ -1,0 +1,273 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "backends/headless/recording_renderer.h"
+#include "backends/sdl/sdl_renderer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Color kBackground{255, 255, 255};
+constexpr Color kTint{0, 200, 0};
+constexpr Color kRed{220, 0, 0};
+
+const fs::path kFixtures = fs::path(VIVAKOR_TEST_DIR) / "sdl" / "fixtures";
+
+// The test arrow: 40 x 20, left half opaque white, right half transparent, origin at its centre.
+AssetRegistry testAssets() {
+  AssetRegistry assets;
+  SpriteAsset arrow;
+  arrow.frames = {kFixtures / "SPR_TEST_ARROW.svg"};
+  arrow.width = 40;
+  arrow.height = 20;
+  arrow.originX = 20;
+  arrow.originY = 10;
+  assets.addSprite("SPR_TEST_ARROW", arrow);
+  return assets;
+}
+
+bool differs(Color a, Color b, int tolerance = 40) {
+  return std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance || std::abs(a.b - b.b) > tolerance;
+}
+
+// Pixels of the logical rectangle [x1,x2) x [y1,y2) that are not the background.
+int inkIn(const SdlRenderer& r, float x1, float y1, float x2, float y2) {
+  int n = 0;
+  Color c;
+  for (float y = y1; y < y2; y += 1)
+    for (float x = x1; x < x2; x += 1)
+      if (r.pixelAt(x, y, c) && differs(c, kBackground)) ++n;
+  return n;
+}
+
+Color at(const SdlRenderer& r, float x, float y) {
+  Color c{1, 2, 3};
+  EXPECT_TRUE(r.pixelAt(x, y, c)) << x << "," << y;
+  return c;
+}
+
+void expectNear(Color got, Color want, int tolerance, const char* what) {
+  EXPECT_FALSE(differs(got, want, tolerance))
+      << what << ": got " << int(got.r) << "," << int(got.g) << "," << int(got.b) << " want " << int(want.r)
+      << "," << int(want.g) << "," << int(want.b);
+}
+
+struct Box {
+  float x1, y1, x2, y2;
+};
+
+// Where a recorded text lands, by the recording renderer's own measures.
+Box textBox(RecordingRenderer& rec, const DrawCall& c) {
+  float w = rec.textWidth(c.name, c.style), h = rec.textHeight(c.name, c.style);
+  float x = c.screenX, y = c.screenY;
+  if (c.style.halign == HAlign::Center) x -= w / 2;
+  if (c.style.halign == HAlign::Right) x -= w;
+  if (c.style.valign == VAlign::Middle) y -= h / 2;
+  if (c.style.valign == VAlign::Bottom) y -= h;
+  return {x, y, x + w, y + h};
+}
+
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  AssetRegistry assets = testAssets();
+  std::unique_ptr<SdlRenderer> r = SdlRenderer::offscreen(assets, 576, 1024);
+};
+
+const char* kParagraph =
+    "Un paragrafo abbastanza lungo da andare a capo più volte dentro la sua colonna di duecento unità.";
+
+// The test screen, drawn on the recording renderer and replayed on the offscreen one.
+void drawScene(Renderer& g) {
+  g.beginFrame(kBackground);
+  TextStyle title;
+  title.font = "OpenSans24bold";
+  title.halign = HAlign::Center;
+  g.drawText(288, 40, "Vivakor", title);
+  g.drawSprite("SPR_TEST_ARROW", 0, 100, 300, 1, 1, 90, kTint, 1);  // white half turned to point down
+  g.drawCircle(420, 300, 40, kRed, 1, 0);
+  g.drawCircle(420, 450, 40, kRed, 1, 6);
+  g.drawCircle(250, 450, 40, kRed, 0.5f, 0);
+  TextStyle para;
+  para.font = "OpenSans18";
+  para.wrapWidth = 200;
+  g.drawText(40, 600, kParagraph, para);
+  g.setOrigin(0, 500);  // content scrolled by 500: y 1400 lands at 900
+  g.drawRect(300, 1400, 400, 1450, kRed, 1, false);
+  g.drawLine(420, 1420, 560, 1420, 8, kTint, 1);
+  TextStyle right;
+  right.font = "OpenSans14";
+  right.halign = HAlign::Right;
+  right.valign = VAlign::Bottom;
+  g.drawText(560, 1500, "in basso a destra", right);
+  g.endFrame();
+}
+
+TEST_F(SdlRendererTest, TestScreenLandsWhereTheRecordingSays) {
+  ASSERT_TRUE(r->ok());
+  RecordingRenderer rec;
+  drawScene(rec);
+  rec.replay(*r);
+
+  // Texts: ink inside each recorded box, none in a margin around it.
+  auto texts = rec.texts();
+  ASSERT_EQ(texts.size(), 3u);
+  for (const DrawCall* c : texts) {
+    Box b = textBox(rec, *c);
+    SCOPED_TRACE(c->name);
+    EXPECT_GT(inkIn(*r, b.x1, b.y1, b.x2, b.y2), 20);
+    EXPECT_EQ(inkIn(*r, b.x1 - 30, b.y1, b.x1 - 2, b.y2), 0);  // left of it
+    EXPECT_EQ(inkIn(*r, b.x2 + 2, b.y1, b.x2 + 30, b.y2), 0);  // right of it
+    EXPECT_EQ(inkIn(*r, b.x1, b.y2 + 2, b.x2, b.y2 + 20), 0);  // below it
+  }
+  // The paragraph wrapped into several lines, each of them inked.
+  const DrawCall* para = rec.findText("paragrafo");
+  ASSERT_NE(para, nullptr);
+  TextLayout l = r->layout(para->name, para->style);
+  ASSERT_GE(l.lines.size(), 3u);
+  for (std::size_t i = 0; i < l.lines.size(); ++i) {
+    float top = 600 + static_cast<float>(i) * l.lineHeight;
+    EXPECT_GT(inkIn(*r, 40, top, 40 + l.lines[i].width, top + l.lineHeight), 10) << l.lines[i].text;
+  }
+
+  // Turned sprite: tinted white half below the origin, nothing left of it.
+  expectNear(at(*r, 100, 312), kTint, 30, "turned sprite, lower half");
+  expectNear(at(*r, 100, 288), kBackground, 10, "turned sprite, upper half");
+  expectNear(at(*r, 85, 300), kBackground, 10, "turned sprite, left");
+  // Circles: filled, ring, translucent.
+  expectNear(at(*r, 420, 300), kRed, 10, "circle centre");
+  expectNear(at(*r, 420 + 36, 300), kRed, 10, "circle inside edge");
+  expectNear(at(*r, 420 + 44, 300), kBackground, 10, "outside circle");
+  expectNear(at(*r, 420, 450), kBackground, 10, "ring centre");
+  expectNear(at(*r, 420, 450 - 37), kRed, 10, "ring band");
+  expectNear(at(*r, 250, 450), Color{238, 128, 128}, 12, "half-transparent circle");
+  // Shapes drawn with the origin moved.
+  expectNear(at(*r, 350, 925), kRed, 5, "rect after origin");
+  expectNear(at(*r, 350, 890), kBackground, 5, "above rect");
+  expectNear(at(*r, 500, 920), kTint, 10, "thick line");
+  expectNear(at(*r, 500, 926), kBackground, 10, "beside thick line");
+}
+
+TEST_F(SdlRendererTest, MirroredSpriteShowsItsOtherHalf) {
+  r->beginFrame(kBlack);
+  r->drawSprite("SPR_TEST_ARROW", 0, 250, 300, -2, 2, 0, kWhite, 1);
+  r->drawSprite("SPR_TEST_ARROW", 0, 250, 400, 2, 2, 0, kWhite, 0.5f);
+  r->endFrame();
+  expectNear(at(*r, 270, 300), kWhite, 10, "mirrored: right of origin");
+  expectNear(at(*r, 230, 300), kBlack, 10, "mirrored: left of origin");
+  expectNear(at(*r, 295, 300), kBlack, 10, "mirrored: past its 80-unit width");
+  expectNear(at(*r, 230, 400), Color{128, 128, 128}, 10, "plain, half alpha: left of origin");
+  expectNear(at(*r, 270, 400), kBlack, 10, "plain: right of origin");
+}
+
+TEST_F(SdlRendererTest, SteadyFrameCreatesNoTextures) {
+  RecordingRenderer rec;
+  drawScene(rec);
+  rec.replay(*r);
+  long afterFirst = r->texturesCreated();
+  EXPECT_GE(afterFirst, 4);  // the sprite and the text lines
+  for (int i = 0; i < 5; ++i) rec.replay(*r);
+  EXPECT_EQ(r->texturesCreated(), afterFirst);
+  // A colour change reuses the same glyphs.
+  r->beginFrame(kBackground);
+  TextStyle s;
+  s.color = kRed;
+  s.font = "OpenSans24bold";
+  s.halign = HAlign::Center;
+  r->drawText(288, 40, "Vivakor", s);
+  r->endFrame();
+  EXPECT_EQ(r->texturesCreated(), afterFirst);
+  // After a flush the next frame loads everything again.
+  r->flushTextures();
+  rec.replay(*r);
+  EXPECT_EQ(r->texturesCreated(), 2 * afterFirst);
+}
+
+TEST_F(SdlRendererTest, TextCacheStaysBounded) {
+  TextStyle s;
+  r->beginFrame(kBackground);
+  for (std::size_t i = 0; i < SdlRenderer::kTextCacheLimit + 50; ++i) r->drawText(10, 10, std::to_string(i), s);
+  r->endFrame();
+  EXPECT_LE(r->cachedTextBlocks(), SdlRenderer::kTextCacheLimit);
+  // The most recent texts are the ones kept.
+  long made = r->texturesCreated();
+  r->beginFrame(kBackground);
+  r->drawText(10, 10, std::to_string(SdlRenderer::kTextCacheLimit + 49), s);
+  r->endFrame();
+  EXPECT_EQ(r->texturesCreated(), made);
+}
+
+TEST_F(SdlRendererTest, MeasuresLikeTheRecordingRenderer) {
+  RecordingRenderer rec;
+  TextStyle s;
+  s.font = "OpenSans18";
+  for (float wrap : {-1.0f, 150.0f, 300.0f})
+    for (float scale : {1.0f, 0.75f}) {
+      s.wrapWidth = wrap;
+      s.scale = scale;
+      EXPECT_FLOAT_EQ(r->textWidth(kParagraph, s), rec.textWidth(kParagraph, s));
+      EXPECT_FLOAT_EQ(r->textHeight(kParagraph, s), rec.textHeight(kParagraph, s));
+    }
+}
+
+TEST_F(SdlRendererTest, MissingPicturesAndFontsDrawNothing) {
+  r->beginFrame(kBackground);
+  r->drawSprite("SPR_NOT_THERE", 0, 100, 100, 1, 1, 0, kWhite, 1);
+  TextStyle s;
+  s.font = "NoSuchFont20";
+  r->drawText(100, 100, "x", s);
+  r->endFrame();
+  EXPECT_EQ(inkIn(*r, 0, 0, 200, 200), 0);
+  EXPECT_EQ(r->texturesCreated(), 0);
+}
+
+TEST(Letterbox, FitsKeepingTheAspect) {
+  struct Case {
+    int pw, ph;
+    float scale, offX, offY;
+  };
+  for (Case c : {Case{576, 1024, 1, 0, 0}, Case{1152, 2048, 2, 0, 0}, Case{1000, 1024, 1, 212, 0},
+                 Case{576, 1200, 1, 0, 88}, Case{288, 1024, 0.5f, 0, 256}}) {
+    Letterbox b = Letterbox::fit(576, 1024, c.pw, c.ph);
+    EXPECT_FLOAT_EQ(b.scale, c.scale) << c.pw << "x" << c.ph;
+    EXPECT_FLOAT_EQ(b.offsetX, c.offX) << c.pw << "x" << c.ph;
+    EXPECT_FLOAT_EQ(b.offsetY, c.offY) << c.pw << "x" << c.ph;
+    EXPECT_FLOAT_EQ(b.toLogicalX(c.offX + 100 * c.scale), 100);
+    EXPECT_FLOAT_EQ(b.toLogicalY(c.offY + 100 * c.scale), 100);
+  }
+}
+
+TEST(SdlRendererHiDpi, DrawsAtDoubleResolutionAndSavesPng) {
+  AssetRegistry assets = testAssets();
+  auto r = SdlRenderer::offscreen(assets, 576, 1024, 2);
+  ASSERT_TRUE(r->ok());
+  EXPECT_FLOAT_EQ(r->pixelsPerUnit(), 2);
+  r->beginFrame(kBackground);
+  r->drawRect(100, 100, 110, 110, kRed, 1, true);
+  r->drawSprite("SPR_TEST_ARROW", 0, 300, 300, 1, 1, 0, kTint, 1);
+  r->endFrame();
+  expectNear(at(*r, 100.2f, 105), kRed, 5, "outline");
+  expectNear(at(*r, 105, 105), kBackground, 5, "inside outline");
+  expectNear(at(*r, 290, 300), kTint, 10, "sprite at double resolution");
+
+  fs::path file = fs::temp_directory_path() / ("vivakor_shot_" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(r->savePng(file));
+  SDL_Surface* back = IMG_Load(file.c_str());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->w, 1152);
+  EXPECT_EQ(back->h, 2048);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+  const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + 600 * rgba->pitch + 580 * 4;
+  expectNear(Color{p[0], p[1], p[2]}, kTint, 10, "sprite in the PNG");
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(back);
+  fs::remove(file);
+}
+
+}  // namespace

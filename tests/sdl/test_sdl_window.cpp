@@ -1,0 +1,150 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "backends/sdl/sdl_renderer.h"
+#include "backends/sdl/sdl_window.h"
+
+namespace {
+
+constexpr const char* kUnderXvfb = "VIVAKOR_TEST_UNDER_XVFB";
+
+void pushMouse(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  }
+  SDL_PushEvent(&e);
+}
+
+void pushKey(Uint32 type, SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = key;
+  SDL_PushEvent(&e);
+}
+
+// Window point of logical point x,y (the window may be HiDPI and letter-boxed).
+void toWindow(SDL_Window* w, const SdlRenderer& r, float x, float y, int& wx, int& wy) {
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(w, &ww, &wh);
+  SDL_GetWindowSizeInPixels(w, &pw, &ph);
+  const Letterbox& b = r.letterbox();
+  wx = static_cast<int>(std::lround((b.offsetX + x * b.scale) * ww / pw));
+  wy = static_cast<int>(std::lround((b.offsetY + y * b.scale) * wh / ph));
+}
+
+// Opens the window, draws one frame and checks how events become input frames.
+void openDrawAndPump() {
+  AssetRegistry assets;
+  SdlWindow window(576, 1024);
+  ASSERT_TRUE(window.ok()) << SDL_GetError();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window.sdl(), &w, &h);
+  EXPECT_NEAR(static_cast<float>(w) / static_cast<float>(h), 576.0f / 1024.0f, 0.01f);
+  EXPECT_STREQ(SDL_GetWindowTitle(window.sdl()), "Vivakor");
+  EXPECT_TRUE(SDL_GetWindowFlags(window.sdl()) & SDL_WINDOW_RESIZABLE);
+
+  SdlRenderer renderer(window.sdl(), assets, 576, 1024);
+  ASSERT_TRUE(renderer.ok()) << SDL_GetError();
+  renderer.beginFrame(Color{88, 193, 182});
+  renderer.drawCircle(288, 512, 100, kWhite, 1, 0);
+  TextStyle s;
+  renderer.drawText(20, 20, "Vivakor", s);
+  renderer.endFrame();
+  EXPECT_GT(renderer.pixelsPerUnit(), 0);
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // whatever the window system sent on opening
+
+  int x1, y1, x2, y2;
+  toWindow(window.sdl(), renderer, 100, 200, x1, y1);
+  toWindow(window.sdl(), renderer, 300, 600, x2, y2);
+  float tolerance = 2 / renderer.pixelsPerUnit() + 1;
+
+  pushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x1, y1);
+  InputFrame in = window.pump(renderer);
+  EXPECT_TRUE(in.pressed);
+  EXPECT_TRUE(in.down);
+  EXPECT_NEAR(in.x, 100, tolerance);
+  EXPECT_NEAR(in.y, 200, tolerance);
+
+  pushMouse(SDL_MOUSEMOTION, 0, x2, y2);
+  in = window.pump(renderer);
+  EXPECT_FALSE(in.pressed);
+  EXPECT_TRUE(in.down);
+  EXPECT_NEAR(in.x, 300, tolerance);
+  EXPECT_NEAR(in.y, 600, tolerance);
+
+  pushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x2, y2);
+  in = window.pump(renderer);
+  EXPECT_TRUE(in.released);
+  EXPECT_FALSE(in.down);
+
+  // A click faster than a frame: the press in one frame, the release in the next.
+  pushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x1, y1);
+  pushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x1, y1);
+  in = window.pump(renderer);
+  EXPECT_TRUE(in.pressed);
+  EXPECT_FALSE(in.released);
+  in = window.pump(renderer);
+  EXPECT_TRUE(in.released);
+  EXPECT_FALSE(in.down);
+  EXPECT_NEAR(in.y, 200, tolerance);
+
+  pushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, x2, y2);
+  in = window.pump(renderer);
+  EXPECT_TRUE(in.rightReleased);
+  EXPECT_FALSE(in.released);
+
+  for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE}) {
+    pushKey(SDL_KEYDOWN, key);
+    in = window.pump(renderer);
+    EXPECT_TRUE(in.backPressed);
+    pushKey(SDL_KEYUP, key);
+    in = window.pump(renderer);
+    EXPECT_TRUE(in.backReleased);
+  }
+  pushKey(SDL_KEYDOWN, SDLK_a);
+  EXPECT_FALSE(window.pump(renderer).backPressed);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_TRUE(window.pump(renderer).quit);
+}
+
+// With the offscreen video driver ctest sets: no display needed.
+TEST(SdlWindow, OpensDrawsAndTurnsEventsIntoInput) {
+  if (!std::getenv(kUnderXvfb) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  openDrawAndPump();
+}
+
+// The same on a real X server: the test runs itself again under xvfb-run.
+TEST(SdlWindowXvfb, OpensARealWindow) {
+  if (std::getenv(kUnderXvfb)) return;  // the inner run does its work in the test above
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  ASSERT_FALSE(ec);
+  std::string quoted = "'";
+  for (char c : self.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  quoted += "'";
+  std::string command = std::string("xvfb-run -a env ") + kUnderXvfb +
+                        "=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + quoted +
+                        " --gtest_filter=SdlWindow.OpensDrawsAndTurnsEventsIntoInput --gtest_brief=1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+}  // namespace
