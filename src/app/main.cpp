@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
 
   // ---- initialisation ----
   BuiltServices built = makeServices(cl);
+  if (!built.error.empty()) {
+    std::fprintf(stderr, "vivakor: %s\n", built.error.c_str());
+    return 1;
+  }
   AppOptions options;
   options.dataRoot = cl.dataDir;
   options.saveDir = cl.saveDir;
@@ -92,7 +96,7 @@ int main(int argc, char** argv) {
 
   // ---- the loop ----
   if (cl.headless) {
-    TourRunner runner(app, *built.recorder, built.shot, cl.shotsDir, std::cout);
+    TourRunner runner(app, *built.recorder, makeShotFn(app), cl.shotsDir, std::cout);
     return runner.run(script);
   }
   return runWindowLoop(app, built);

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "backends/headless/recording_audio.h"
+#include "backends/sdl/sdl_audio.h"
+#include "backends/sdl/sdl_loop.h"
 
 namespace {
 
@@ -77,11 +79,35 @@ BuiltServices makeServices(const CommandLine& cl) {
     s.audio = std::make_unique<RecordingAudioPlayer>([assets](std::string_view n) { return assets->isSound(n); });
     s.messages = std::make_unique<PrintingMessageBox>();
     s.urls = std::make_unique<PrintingUrlOpener>();
+    return b;
   }
+
+  // The window shows the logical screen: 576 x 1024 on desktop, 1024 high with the display's
+  // aspect for phone-like runs.
+  float logicalW = 576, logicalH = 1024;
+  if (s.device->platform() != PlatformKind::Desktop)
+    logicalW = 1024.0f * s.device->displayWidth() / s.device->displayHeight();
+  b.window = std::make_unique<SdlWindow>(logicalW, logicalH);
+  if (!b.window->ok()) {
+    b.error = "the window could not be opened";
+    return b;
+  }
+  auto renderer = std::make_unique<SdlRenderer>(b.window->sdl(), *s.assets, logicalW, logicalH);
+  if (!renderer->ok()) {
+    b.error = "the window's renderer could not be made";
+    return b;
+  }
+  b.windowRenderer = renderer.get();
+  s.renderer = std::move(renderer);
+  s.audio = std::make_unique<SdlAudioPlayer>(*s.assets);
+  s.messages = std::make_unique<SdlMessageBox>(b.window->sdl());
+  s.urls = std::make_unique<XdgUrlOpener>(diag);
   return b;
 }
 
-int runWindowLoop(App&, BuiltServices&) {
-  std::fprintf(stderr, "vivakor: the window build is not wired yet\n");
-  return 2;
+TourRunner::ShotFn makeShotFn(App& app) {
+  auto shots = std::make_shared<OffscreenShots>(app.assets(), app.runtime().camera());
+  return [shots](const RecordingRenderer& frame, const std::filesystem::path& file) { return (*shots)(frame, file); };
 }
+
+int runWindowLoop(App& app, BuiltServices& built) { return runSdlWindow(app, *built.window, *built.windowRenderer); }

@@ -4,6 +4,8 @@
 #include "app/command_line.h"
 #include "app/tour_runner.h"
 #include "backends/headless/recording_renderer.h"
+#include "backends/sdl/sdl_renderer.h"
+#include "backends/sdl/sdl_window.h"
 #include "core/app.h"
 
 // The services of one run, chosen from the command line: recording renderer and audio for headless
@@ -11,11 +13,14 @@
 struct BuiltServices {
   AppServices services;
   RecordingRenderer* recorder = nullptr;  // headless runs
-  TourRunner::ShotFn shot;                // headless runs with an offscreen renderer
   std::uint64_t seed = 1;
-  void* window = nullptr;  // the window backend's state (window runs)
+  std::unique_ptr<SdlWindow> window;      // window runs
+  SdlRenderer* windowRenderer = nullptr;  // window runs
+  std::string error;                      // why the services could not be made
 };
 
 BuiltServices makeServices(const CommandLine& cl);
+// Screenshots of a headless run: the recorded frame replayed offscreen at the camera's size.
+TourRunner::ShotFn makeShotFn(App& app);
 // Runs the window until the app ends or the window closes; returns the exit code.
 int runWindowLoop(App& app, BuiltServices& built);
