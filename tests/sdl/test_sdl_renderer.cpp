@@ -9,6 +9,7 @@
 
 #include "backends/headless/recording_renderer.h"
 #include "backends/sdl/sdl_renderer.h"
+#include "backends/sdl/sdl_shots.h"
 
 namespace fs = std::filesystem;
 
@@ -265,6 +266,35 @@ TEST(SdlRendererHiDpi, DrawsAtDoubleResolutionAndSavesPng) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
   const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + 600 * rgba->pitch + 580 * 4;
   expectNear(Color{p[0], p[1], p[2]}, kTint, 10, "sprite in the PNG");
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(back);
+  fs::remove(file);
+}
+
+TEST(OffscreenShots, WritesTheRecordedFrameAtTheCameraSize) {
+  AssetRegistry assets = testAssets();
+  Camera cam;
+  cam.width = 600;
+  cam.height = 650;
+  OffscreenShots shots(assets, [&] { return cam; });
+  RecordingRenderer rec;
+  rec.beginFrame(kBackground);
+  rec.drawRect(500, 600, 600, 650, kRed, 1, false);
+  rec.endFrame();
+  fs::path file = fs::temp_directory_path() / ("vivakor_tour_shot_" + std::to_string(::getpid()) + ".png");
+  auto copy = shots;  // as held by a std::function
+  ASSERT_TRUE(copy(rec, file));
+  SDL_Surface* back = IMG_Load(file.c_str());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->w, 600);
+  EXPECT_EQ(back->h, 650);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+  auto pixel = [&](int x, int y) {
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return Color{p[0], p[1], p[2]};
+  };
+  expectNear(pixel(550, 625), kRed, 5, "rect in the corner");
+  expectNear(pixel(450, 625), kBackground, 5, "left of the rect");
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(back);
   fs::remove(file);

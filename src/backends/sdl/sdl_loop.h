@@ -1,0 +1,8 @@
+#pragma once
+#include "backends/sdl/sdl_renderer.h"
+#include "backends/sdl/sdl_window.h"
+#include "core/app.h"
+
+// Runs `app` in `window` at 30 frames a second until the app ends or the window closes.
+// `renderer` must be the app's renderer, made on this window. Returns the exit code.
+int runSdlWindow(App& app, SdlWindow& window, SdlRenderer& renderer);
