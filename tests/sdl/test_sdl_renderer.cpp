@@ -276,7 +276,7 @@ TEST(OffscreenShots, WritesTheRecordedFrameAtTheCameraSize) {
   Camera cam;
   cam.width = 600;
   cam.height = 650;
-  OffscreenShots shots(assets, [&] { return cam; });
+  OffscreenShots shots(assets, cam);
   RecordingRenderer rec;
   rec.beginFrame(kBackground);
   rec.drawRect(500, 600, 600, 650, kRed, 1, false);

@@ -1,5 +1,6 @@
 #pragma once
 #include "backends/sdl/sdl_renderer.h"
+#include "backends/sdl/sdl_shots.h"
 #include "backends/sdl/sdl_window.h"
 #include "core/app.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "backends/headless/recording_renderer.h"
@@ -11,13 +10,12 @@
 // camera's size, written as a PNG. Copies share one renderer (it fits a std::function).
 class OffscreenShots {
  public:
-  // `view` tells the current camera (the logical screen); without it 576 x 1024.
-  explicit OffscreenShots(const AssetRegistry& assets, std::function<Camera()> view = {})
-      : assets_(&assets), view_(std::move(view)) {}
+  // `camera` is the runtime's live camera (the logical screen), read at every shot.
+  OffscreenShots(const AssetRegistry& assets, const Camera& camera) : assets_(&assets), camera_(&camera) {}
   bool operator()(const RecordingRenderer& frame, const std::filesystem::path& file);
 
  private:
   const AssetRegistry* assets_;
-  std::function<Camera()> view_;
+  const Camera* camera_;
   std::shared_ptr<SdlRenderer> renderer_;
 };
