@@ -106,8 +106,7 @@ BuiltServices makeServices(const CommandLine& cl) {
 }
 
 TourRunner::ShotFn makeShotFn(App& app) {
-  auto shots = std::make_shared<OffscreenShots>(app.assets(), app.runtime().camera());
-  return [shots](const RecordingRenderer& frame, const std::filesystem::path& file) { return (*shots)(frame, file); };
+  return OffscreenShots(app.assets(), app.runtime().camera());
 }
 
 int runWindowLoop(App& app, BuiltServices& built) { return runSdlWindow(app, *built.window, *built.windowRenderer); }
