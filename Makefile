@@ -37,10 +37,15 @@ bench: deps
 fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
-	@for f in build/fuzz/fuzz/fuzz_*; do \
-	  [ -x "$$f" ] || continue; \
-	  echo "== $$f"; mkdir -p build/fuzz/corpus/$$(basename $$f); \
-	  $$f -max_total_time=$${FUZZ_SECONDS:-10} build/fuzz/corpus/$$(basename $$f) fuzz/corpus/$$(basename $$f) 2>&1 | tail -2 || exit 1; \
+	@mkdir -p build/fuzz/artifacts; \
+	for f in build/fuzz/fuzz/fuzz_*; do \
+	  [ -x "$$f" ] || continue; n=$$(basename $$f); \
+	  echo "== $$n"; mkdir -p build/fuzz/corpus/$$n fuzz/corpus/$$n; \
+	  if ! $$f -max_total_time=$${FUZZ_SECONDS:-10} -artifact_prefix=build/fuzz/artifacts/$$n- \
+	      build/fuzz/corpus/$$n fuzz/corpus/$$n >build/fuzz/$$n.log 2>&1; then \
+	    tail -40 build/fuzz/$$n.log; echo "$$n failed; crash inputs in build/fuzz/artifacts"; exit 1; \
+	  fi; \
+	  tail -1 build/fuzz/$$n.log; \
 	done
 
 soak: asan

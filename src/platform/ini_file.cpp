@@ -102,6 +102,7 @@ std::string unescapeValue(std::string_view v) {
 // another key or section, so such a write is refused.
 bool storableName(std::string_view name, bool isSection) {
   if (name.empty()) return isSection;
+  if (name.starts_with("\xEF\xBB\xBF")) return false;  // would read as the file's byte-order mark
   if (name.front() == ' ' || name.back() == ' ' || name.front() == ';' || name.front() == '#' ||
       name.front() == '[')
     return false;
@@ -146,26 +147,42 @@ bool IniFile::exists(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
+std::string ini_value::encode(std::string_view value) { return escapeValue(value); }
+std::string ini_value::decode(std::string_view stored) { return unescapeValue(stored); }
+
 bool IniFile::open(const std::filesystem::path& path) {
   close();
   path_ = path;
   open_ = true;
   if (!exists(path)) return false;
-  std::string text = readTextFile(path);
-
-  CSimpleIniCaseA ini(true, false, false);
-  if (ini.LoadData(text.data(), text.size()) < 0) {
+  if (!loadText(readTextFile(path))) {
     diag_.line("INI illeggibile: " + path.filename().string());
     return false;
   }
+  return true;
+}
+
+bool IniFile::loadText(std::string_view text) {
+  data_.clear();
+  sectionOrder_.clear();
+  CSimpleIniCaseA ini(true, false, false);
+  if (ini.LoadData(text.data(), text.size()) < 0) return false;
   CSimpleIniCaseA::TNamesDepend sections;
   ini.GetAllSections(sections);
   sections.sort(CSimpleIniCaseA::Entry::LoadOrder());
+  // A damaged file can yield names no app code uses and INI could not write back (a section
+  // name across lines, a key with control bytes); they are left out rather than turned into
+  // other sections. Keys before any section only count when there are some.
   for (const auto& s : sections) {
-    auto& keys = data_[s.pItem];
-    sectionOrder_.emplace_back(s.pItem);
+    if (!storableName(s.pItem, true)) continue;
+    std::map<std::string, std::string, std::less<>> keys;
     if (const auto* section = ini.GetSection(s.pItem))
-      for (const auto& [k, v] : *section) keys.emplace(k.pItem, unescapeValue(v));
+      for (const auto& [k, v] : *section)
+        if (storableName(k.pItem, false)) keys.emplace(k.pItem, unescapeValue(v));
+    if (!*s.pItem && keys.empty()) continue;
+    data_.emplace(s.pItem, std::move(keys));
+    // Keys without a section can only be written at the top, so that is where they stand.
+    sectionOrder_.emplace(*s.pItem ? sectionOrder_.end() : sectionOrder_.begin(), s.pItem);
   }
   return true;
 }
@@ -177,7 +194,9 @@ void IniFile::close() {
   sectionOrder_.clear();
 }
 
-bool IniFile::save() {
+bool IniFile::save() { return writeFileAtomically(path_, toText()); }
+
+std::string IniFile::toText() const {
   CSimpleIniCaseA ini(true, false, false);
   for (const auto& name : sectionOrder_) {
     auto it = data_.find(name);
@@ -186,8 +205,8 @@ bool IniFile::save() {
     for (const auto& [k, v] : it->second) ini.SetValue(name.c_str(), k.c_str(), escapeValue(v).c_str());
   }
   std::string text;
-  if (ini.Save(text) < 0) return false;
-  return writeFileAtomically(path_, text);
+  ini.Save(text);
+  return text;
 }
 
 std::string IniFile::readText(std::string_view section, std::string_view key, std::string_view def) const {

@@ -12,6 +12,12 @@
 // reach the disk atomically (temporary file in the same folder, flush, rename) at close(),
 // which the destructor also runs. Any text round-trips exactly, including line breaks, '=',
 // '[' and a leading ';': a value can never add a key or a section.
+// How one value is kept on its line: ordinary values as they are, others escaped.
+namespace ini_value {
+std::string encode(std::string_view value);
+std::string decode(std::string_view stored);
+}  // namespace ini_value
+
 class IniFile {
  public:
   explicit IniFile(Diagnostics& diag);
@@ -36,6 +42,10 @@ class IniFile {
   void deleteKey(std::string_view section, std::string_view key);
 
   static bool exists(const std::filesystem::path& path);
+
+  // The file's text form, as open() reads and close() writes it (tests, fuzzing).
+  bool loadText(std::string_view text);
+  std::string toText() const;
 
  private:
   bool save();
