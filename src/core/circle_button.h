@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/app_object.h"
+#include "core/routine_args.h"
 #include "core/routines.h"
 
 // A round icon button, by default on the header's lower edge near the column's right side.
@@ -41,14 +42,13 @@ class OBJ_CERCHIO_BUTTON_ROOM final : public OBJ_CERCHIO_BUTTON {
  public:
   static constexpr const char* kName = "OBJ_CERCHIO_BUTTON_ROOM";
   int Stanza = 63;
-  void create() override;
 
  protected:
   void act(float x, float y) override;
 };
 
 // Runs a routine, directly or through a transition routine.
-class OBJ_CERCHIO_BUTTON_SCRIPT final : public OBJ_CERCHIO_BUTTON {
+class OBJ_CERCHIO_BUTTON_SCRIPT final : public OBJ_CERCHIO_BUTTON, public RoutineArgsSource {
  public:
   static constexpr const char* kName = "OBJ_CERCHIO_BUTTON_SCRIPT";
   int Script = kNoRoutine;
@@ -56,6 +56,9 @@ class OBJ_CERCHIO_BUTTON_SCRIPT final : public OBJ_CERCHIO_BUTTON {
   Color Colore = kBlack;
   int Depth = 0;
   std::string QuandoScripto = "SUBITO";
+
+  // (Script, Colore, Depth, QuandoScripto) to the transition routine.
+  RoutineArgs routineArgs(int number) const override;
 
  protected:
   void act(float x, float y) override;

@@ -18,14 +18,14 @@ inline constexpr Color kGrigioChiaro{128, 128, 128};  // "Chiaro" header style
 // Picture assets (file stems under assets/sprites). A picture that is missing is skipped.
 inline constexpr const char* kSprFrecciaBack = "SPR_FRECCIA_BACK";
 inline constexpr const char* kSprFrecciaBackIos = "SPR_FRECCIA_BACK_IOS";
-inline constexpr const char* kSprLogo = "SPR_LOGO_APP";
-inline constexpr const char* kSprPixel = "SPR_PIXEL";
-inline constexpr const char* kSprPlay = "SPR_ICONA_PLAY";
-inline constexpr const char* kSprSpinner = "SPR_LOADER_SPINNER";
-inline constexpr const char* kSprInfo = "SPR_ICONA_INFO";
-inline constexpr const char* kSprTick = "SPR_ICONA_SPUNTA";
-inline constexpr const char* kSprChevron = "SPR_ICONA_FRECCIA_DX";
-inline constexpr const char* kSprGear = "SPR_ICONA_SETTING";
+inline constexpr const char* kSprLogo = "SPR_LOGO";
+inline constexpr const char* kSprPixel = "SPR_PIXEL_BIANCO";
+inline constexpr const char* kSprPlay = "SPR_ICO_PLAY";
+inline constexpr const char* kSprSpinner = "SPR_SPINNER";
+inline constexpr const char* kSprInfo = "SPR_ICO_INFO";
+inline constexpr const char* kSprTick = "SPR_ICO_CHECK";
+inline constexpr const char* kSprChevron = "SPR_ICO_CHEVRON_RIGHT";
+inline constexpr const char* kSprGear = "SPR_ICONA_INGRANAGGIO";
 inline constexpr const char* kSprTrainer = "SPR_TRAINER_BIG_BIG";
 inline constexpr const char* kSprPixelMenu[7] = {"SPR_PIXEL_MENU_01", "SPR_PIXEL_MENU_02", "SPR_PIXEL_MENU_03",
                                                  "SPR_PIXEL_MENU_04", "SPR_PIXEL_MENU_05", "SPR_PIXEL_MENU_06",

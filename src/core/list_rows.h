@@ -3,6 +3,7 @@
 
 #include "core/app_object.h"
 #include "core/kit_style.h"
+#include "core/routine_args.h"
 #include "core/routines.h"
 
 // ---- the ListRow contract ----
@@ -59,12 +60,13 @@ class OBJ_ITEM_TITOLO_SOCIAL final : public AppObject {
 
 // ---- OBJ_ITEM_SETTING: a settings-style row that runs a routine by number ----
 
-class OBJ_ITEM_SETTING final : public AppObject {
+class OBJ_ITEM_SETTING final : public AppObject, public RoutineArgsSource {
  public:
   static constexpr const char* kName = "OBJ_ITEM_SETTING";
   // Icons of IconaDestra.
   static constexpr int kNoIcon = 89, kTick = 63, kChevron = 72;
   static constexpr double kLineSep = 30;
+  static constexpr double kIconRoom = 45;
 
   std::string TestoItem = "none";
   double AltezzaTesto = 0;
@@ -87,8 +89,13 @@ class OBJ_ITEM_SETTING final : public AppObject {
   void globalRelease(float x, float y) override;
   void timer(int n) override;
   void draw(Renderer& r) override;
+  // RoomGoto to 163-166, the style fields to 131-133, nothing else to other routines.
+  RoutineArgs routineArgs(int number) const override;
 
   double height() const { return AltezzaTesto + MargineSopraSotto; }
+  // The text's wrap width: width - 50, less the icon's room when the row has one, so a long text
+  // never runs under its tick or chevron.
+  double textWrap() const { return width - 50 - (IconaDestra != kNoIcon ? kIconRoom : 0); }
   double flash() const { return flash_.alpha(); }
   // The height of `text` wrapped at `wrapWidth` with the rows' 30-unit lines (creators use it
   // for AltezzaTesto).

@@ -24,7 +24,7 @@ struct PromptCard {
 
   void layout(App& app, const Look& l);
   void layout(App& app) { layout(app, Look{}); }
-  void draw(Renderer& r, const AppGlobals& g, std::string_view title, std::string_view body, std::string_view first,
+  void draw(Renderer& r, App& app, std::string_view title, std::string_view body, std::string_view first,
             std::string_view second) const;
   // The button a release at screen position (sx, sy) counts for: x strictly between X + 10
   // and X + W - 30, y strictly inside the button.

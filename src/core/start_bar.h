@@ -3,10 +3,11 @@
 
 #include "core/app_object.h"
 #include "core/kit_style.h"
+#include "core/routine_args.h"
 
 // The START bar at the bottom of the left column. It acts on the press (not the release) in the
 // bottom AltezzaPulsante of the column, in every look (GlobalQualeBarraStart 1 to 3).
-class OBJ_BARRA_START : public AppObject {
+class OBJ_BARRA_START : public AppObject, public RoutineArgsSource {
  public:
   static constexpr const char* kName = "OBJ_BARRA_START";
 
@@ -23,6 +24,8 @@ class OBJ_BARRA_START : public AppObject {
   void globalPress(float x, float y) override;
   void globalRelease(float x, float y) override;
   void drawGui(Renderer& r) override;
+  // (TargetRoom, ColoreTransi) to the transition routine.
+  RoutineArgs routineArgs(int number) const override;
 
  protected:
   double slideStep_ = 10;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kUnderXvfb = "VIVAKOR_TEST_UNDER_XVFB";
+constexpr const char* kChild = "VIVAKOR_TEST_WINDOW_CHILD";
 
 void pushMouse(Uint32 type, Uint8 button, int x, int y) {
   SDL_Event e{};
@@ -125,26 +125,35 @@ void openDrawAndPump() {
   EXPECT_TRUE(window.pump(renderer).quit);
 }
 
-// With the offscreen video driver ctest sets: no display needed.
-TEST(SdlWindow, OpensDrawsAndTurnsEventsIntoInput) {
-  if (!std::getenv(kUnderXvfb) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+// The window work runs in a child process of this test program: the video drivers' own
+// libraries keep allocations past exit, which would fail a leak-checking run of the rest.
+TEST(SdlWindowChild, OpensDrawsAndTurnsEventsIntoInput) {
+  if (!std::getenv(kChild)) GTEST_SKIP() << "runs inside the SdlWindow tests' child processes";
   openDrawAndPump();
 }
 
-// The same on a real X server: the test runs itself again under xvfb-run.
-TEST(SdlWindowXvfb, OpensARealWindow) {
-  if (std::getenv(kUnderXvfb)) return;  // the inner run does its work in the test above
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+int runChild(const std::string& prefix, const char* driver) {
   std::error_code ec;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  ASSERT_FALSE(ec);
+  if (ec) return -1;
   std::string quoted = "'";
   for (char c : self.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   quoted += "'";
-  std::string command = std::string("xvfb-run -a env ") + kUnderXvfb +
-                        "=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + quoted +
-                        " --gtest_filter=SdlWindow.OpensDrawsAndTurnsEventsIntoInput --gtest_brief=1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::string command = prefix + "env " + kChild + "=1 SDL_VIDEODRIVER=" + driver +
+                        " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=" + (asan ? std::string(asan) + ":" : "") +
+                        "detect_leaks=0 " + quoted +
+                        " --gtest_filter=SdlWindowChild.OpensDrawsAndTurnsEventsIntoInput --gtest_brief=1";
+  return std::system(command.c_str());
+}
+
+// With SDL's offscreen video driver: no display needed.
+TEST(SdlWindow, OpensDrawsAndTurnsEventsIntoInput) { EXPECT_EQ(runChild("", "offscreen"), 0); }
+
+// The same on a real X server, under xvfb-run.
+TEST(SdlWindow, OpensARealWindowUnderXvfb) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  EXPECT_EQ(runChild("xvfb-run -a ", "x11"), 0);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "core/kit_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kit {
+
+bool drawCentred(App& app, Renderer& r, std::string_view name, float cx, float cy, float box, float rotation,
+                 Color tint, float alpha, float scale) {
+  const SpriteAsset* s = name.empty() ? nullptr : app.assets().sprite(name);
+  if (!s || s->width <= 0 || s->height <= 0) return false;
+  float k = box > 0 ? box / static_cast<float>(std::max(s->width, s->height)) : scale;
+  // Offset from the picture's origin to its centre, scaled and turned with the picture.
+  float dx = (s->width / 2.0f - s->originX) * k;
+  float dy = (s->height / 2.0f - s->originY) * k;
+  float a = rotation * std::numbers::pi_v<float> / 180.0f;
+  float rx = dx * std::cos(a) + dy * std::sin(a);
+  float ry = -dx * std::sin(a) + dy * std::cos(a);
+  r.drawSprite(name, 0, cx - rx, cy - ry, k, k, rotation, tint, alpha);
+  return true;
+}
+
+bool drawTopLeft(App& app, Renderer& r, std::string_view name, float x, float y, Color tint, float alpha) {
+  const SpriteAsset* s = name.empty() ? nullptr : app.assets().sprite(name);
+  if (!s) return false;
+  r.drawSprite(name, 0, x + s->originX, y + s->originY, 1, 1, 0, tint, alpha);
+  return true;
+}
+
+}  // namespace kit
