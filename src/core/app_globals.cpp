@@ -28,7 +28,7 @@ const Field kFields[] = {
     VK_FIELD(GlobalCicloCorrente), VK_FIELD(GlobalSecondoCorrente), VK_FIELD(GlobalRipetizioniEffettuate),
     VK_FIELD(GlobalTitoloProgramma), VK_FIELD(GlobaMusicaCorrente),
     VK_FIELD(GlobalYview), VK_FIELD(GlobalYviewSetting), VK_FIELD(PulsantiAttivi), VK_FIELD(Disattivato),
-    VK_FIELD(StanzaPrecedente), VK_FIELD(RoomRitorno),
+    VK_FIELD(StanzaPrecedente), VK_FIELD(RoomRitorno), VK_FIELD(GlobalRoomGenericaCorrente),
     VK_FIELD(StringaCoach), VK_FIELD(Auth), VK_FIELD(AskedForLogin), VK_FIELD(ListaAmiciSelezionati),
     VK_FIELD(ListaCoach),
     VK_FIELD(ControllaMail), VK_FIELD(GlobalDebug), VK_FIELD(VisualDebug), VK_FIELD(IniPrincipale),

@@ -55,6 +55,7 @@ struct AppGlobals {
   int Disattivato = 0;
   int StanzaPrecedente = 1;
   int RoomRitorno = 6;
+  std::string GlobalRoomGenericaCorrente;  // the page the generic page builds, by name
 
   // ---- social session ----
   std::string StringaCoach;

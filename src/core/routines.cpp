@@ -12,9 +12,20 @@ bool RoutineTable::run(int number, App& app, Instance* caller) const {
   return true;
 }
 
+void RoutineTable::addNamed(std::string name, RoutineFn fn) { named_[std::move(name)] = std::move(fn); }
+
+bool RoutineTable::has(std::string_view name) const {
+  if (number(name)) return true;
+  auto it = named_.find(name);
+  return it != named_.end() && it->second;
+}
+
 bool RoutineTable::run(std::string_view name, App& app, Instance* caller) const {
-  auto n = number(name);
-  return n && run(*n, app, caller);
+  if (auto n = number(name)) return run(*n, app, caller);
+  auto it = named_.find(name);
+  if (it == named_.end() || !it->second) return false;
+  it->second(app, caller);
+  return true;
 }
 
 std::optional<int> RoutineTable::number(std::string_view name) const {

@@ -17,6 +17,9 @@ inline constexpr int kNoRoutine = -1;  // the "none" value
 class RoutineTable {
  public:
   void add(int number, std::string name, RoutineFn fn);
+  // A routine found only by its name (pages built by name, such as the generic page's).
+  void addNamed(std::string name, RoutineFn fn);
+  bool has(std::string_view name) const;
   // Returns false for kNoRoutine or an unknown number (nothing runs).
   bool run(int number, App& app, Instance* caller) const;
   bool run(std::string_view name, App& app, Instance* caller) const;
@@ -30,4 +33,5 @@ class RoutineTable {
   };
   std::map<int, Entry> byNumber_;
   std::map<std::string, int, std::less<>> byName_;
+  std::map<std::string, RoutineFn, std::less<>> named_;
 };
