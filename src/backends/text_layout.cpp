@@ -63,23 +63,27 @@ struct TextShaper::Impl {
       return;
     }
     std::string line;
-    bool empty = true;
+    // Opens a new line with `word`, cutting it first when it alone is too wide; the last
+    // piece stays open so following words may join it.
+    auto startLine = [&](std::string_view word) {
+      if (measure(f, word) <= limit) {
+        line.assign(word);
+        return;
+      }
+      breakWord(f, word, limit, out);
+      line = std::move(out.back().text);
+      out.pop_back();
+    };
+    bool first = true;
     std::size_t pos = 0;
     while (pos <= para.size()) {
       std::size_t sp = para.find(' ', pos);
       if (sp == std::string_view::npos) sp = para.size();
       std::string_view word = para.substr(pos, sp - pos);
       pos = sp + 1;
-      if (empty) {
-        if (measure(f, word) > limit) {
-          breakWord(f, word, limit, out);
-          // The last piece stays open so following words may join it.
-          line = std::move(out.back().text);
-          out.pop_back();
-        } else {
-          line.assign(word);
-        }
-        empty = false;
+      if (first) {
+        startLine(word);
+        first = false;
         continue;
       }
       std::string candidate = line;
@@ -90,13 +94,7 @@ struct TextShaper::Impl {
         continue;
       }
       out.push_back({line, measure(f, line)});
-      if (measure(f, word) > limit) {
-        breakWord(f, word, limit, out);
-        line = std::move(out.back().text);
-        out.pop_back();
-      } else {
-        line.assign(word);
-      }
+      startLine(word);
     }
     out.push_back({line, measure(f, line)});
   }
