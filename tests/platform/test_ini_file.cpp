@@ -167,7 +167,7 @@ TEST(IniFile, ShippedStyleFileWithBomCrlfAndComments) {
 TEST(IniFile, DamagedFilesReadWithoutCrashing) {
   TempFolder dir;
   const std::vector<std::string> contents = {
-      std::string("\0\0\0\xff\xfe garbage", 15), "[unterminated\nkey = v\n", "no section key = v\n=\n[]\n",
+      std::string("\0\0\0\xff\xfe garbage", 13), "[unterminated\nkey = v\n", "no section key = v\n=\n[]\n",
       std::string(100000, '['), "[a]\n" + std::string(50000, 'k') + " = v\n",
   };
   for (const auto& content : contents) {

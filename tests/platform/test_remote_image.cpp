@@ -63,8 +63,9 @@ TEST(RemoteImage, WhatIsNotAPictureFails) {
   HttpLimits small;
   small.maxAnswerBytes = 1000;
   SdlRemoteImageLoader loader(diag, assets, dir / "cache", small);
-  for (const std::string url : {server.url("/page.html"), server.url("/huge.png"), server.url("/missing.png"),
-                                std::string("file:///etc/passwd"), std::string("ftp://example.org/a.png")}) {
+  for (const std::string& url : std::vector<std::string>{server.url("/page.html"), server.url("/huge.png"),
+                                                         server.url("/missing.png"), "file:///etc/passwd",
+                                                         "ftp://example.org/a.png"}) {
     ImageEvent e = waitFor(loader, loader.load(url));
     EXPECT_LT(e.status, 0) << url;
     EXPECT_TRUE(e.name.empty()) << url;
