@@ -1,0 +1,83 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/app.h"
+#include "engine/instance.h"
+#include "platform/social_network_client.h"
+
+// What home asks of its neighbours. Each service is a named routine that the subsystem owning it
+// registers in its register_<sub>() with
+//     app.routines().addNamed(std::string(home_service::kX), fn);
+// Home runs it on its own behalf (caller = the home controller); a routine that needs something
+// of home reads it through the small caller interface named beside it (dynamic_cast on caller).
+// Home has already checked every condition of its jobs (due prompts, once per run, online,
+// logged in) before it runs a service, so a service just does its work. A service nobody has
+// registered does nothing but leave the line "home: <name> not installed".
+namespace home_service {
+
+// The rating and share prompt launcher: creates one OBJ_CHIEDI, which decides which prompt opens.
+// Run when a rating or a share prompt is due. Reads nothing of the caller.
+inline constexpr std::string_view kPromptLauncher = "HOME_PROMPT_LAUNCHER";
+
+// The reminders prompt: creates OBJ_PUSH_NOTIFICATION over the current screen. Home has set
+// GlobalResetNotifiche to 0 already. Reads nothing of the caller.
+inline constexpr std::string_view kRemindersPrompt = "HOME_REMINDERS_PROMPT";
+
+// The reminders renewal: cancels every pending "daily_workout" notification ("Cancello: <id>"),
+// then schedules six "daily_workout" ones at InfoBase/OrarioNotifiche (default 0):00:00 local
+// time, 1 and 2 days after today with the GiornoA texts of SCR_TXT_PUSH_NOTIFICATION, and 7, 11,
+// 17 and 33 days after today with the Manchi texts. Home clears GlobalResetNotifiche afterwards.
+// Reads nothing of the caller.
+inline constexpr std::string_view kRenewReminders = "HOME_RENEW_REMINDERS";
+
+// The social profile fetch: sends the Graph request "me" / "GET" for the twelve profile fields,
+// its answer going into caller's SocialProfileHolder::socialProfileAnswer(). Home polls the map.
+inline constexpr std::string_view kProfileRequest = "HOME_PROFILE_REQUEST";
+
+// SCR_GET_DATI_USER on behalf of home: stores the profile in caller's
+// SocialProfileHolder::socialProfileAnswer() (the twelve FACEBOOK_<field> keys, DatiUserLocal = 1,
+// and the globals FACEBOOK_email, FACEBOOK_id, DatiUserLocal). Run once the map holds a key.
+inline constexpr std::string_view kProfileStore = "HOME_PROFILE_STORE";
+
+// The profile registration with the maker's web service: a form POST over https of caller's
+// ProfileUploadCaller::storedProfile() (field order and names as the profile fields, then the
+// configured password), handing the request id back through setUploadRequest() (left alone
+// when nothing was sent). Neither the body nor the password is ever written to the diagnostics.
+// Home reads the stored profile, checks the connection, and takes the answer itself: only the
+// answer with that id, finished, with an HTTP status 200-299, marks the profile registered.
+inline constexpr std::string_view kProfileUpload = "HOME_PROFILE_UPLOAD";
+
+// The exit screen is reached by number through the overlay transition: no routine.
+inline constexpr int kExitScreen = 77;
+
+}  // namespace home_service
+
+// Home's side of the profile fetch and store.
+class SocialProfileHolder {
+ public:
+  virtual ~SocialProfileHolder() = default;
+  // The map the social client fills with the answer; the holder keeps it alive.
+  virtual std::shared_ptr<SocialAnswer> socialProfileAnswer() const = 0;
+};
+
+// Home's side of the registration.
+class ProfileUploadCaller {
+ public:
+  virtual ~ProfileUploadCaller() = default;
+  // The stored texts of the twelve profile fields, in the order email, id, first_name,
+  // last_name, age_range, link, gender, locale, picture, timezone, updated_time, verified.
+  virtual const std::array<std::string, 12>& storedProfile() const = 0;
+  // The id of the HTTP request the routine sent.
+  virtual void setUploadRequest(int requestId) = 0;
+};
+
+// Runs home service `name` on behalf of `caller`; false (and one diagnostic line) when no
+// subsystem has registered it.
+inline bool runHomeService(App& app, std::string_view name, Instance& caller) {
+  if (app.routines().run(name, app, &caller)) return true;
+  app.diag().line("home: " + std::string(name) + " not installed");
+  return false;
+}
