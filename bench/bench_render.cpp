@@ -48,11 +48,11 @@ struct BusyScreen {
 
 void report(benchmark::State& state, const SdlRenderer& r, long texturesBefore) {
   // A steady frame makes no textures.
-  state.counters["textures/frame"] = benchmark::Counter(static_cast<double>(r.texturesCreated() - texturesBefore),
-                                                        benchmark::Counter::kAvgIterations);
+  state.counters["textures/frame"] = benchmark::Counter(
+      static_cast<double>(r.texturesCreated() - texturesBefore), benchmark::Counter::kAvgIterations);
 }
 
-void BM_EmptyFrame(benchmark::State& state) {
+void BM_RenderEmptyFrame(benchmark::State& state) {
   AssetRegistry assets = benchAssets();
   auto r = SdlRenderer::offscreen(assets, 576, 1024);
   long before = r->texturesCreated();
@@ -63,7 +63,7 @@ void BM_EmptyFrame(benchmark::State& state) {
   report(state, *r, before);
 }
 
-void BM_BusyFrame(benchmark::State& state) {
+void BM_RenderBusyScreen(benchmark::State& state) {
   AssetRegistry assets = benchAssets();
   auto r = SdlRenderer::offscreen(assets, 576, 1024);
   BusyScreen screen;
@@ -73,7 +73,7 @@ void BM_BusyFrame(benchmark::State& state) {
   report(state, *r, before);
 }
 
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderBusyScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,8 +11,12 @@ namespace {
 
 // TTF_Init/TTF_Quit are process-wide, and several shapers (and renderers) may live at
 // once, so SDL_ttf's own init counter keeps it open while any of them needs it.
-bool ttfAcquire() { return TTF_Init() == 0; }
-void ttfRelease() { TTF_Quit(); }
+bool ttfAcquire() {
+  return TTF_Init() == 0;
+}
+void ttfRelease() {
+  TTF_Quit();
+}
 
 // Length of the UTF-8 sequence that starts with byte c (1 for stray continuation bytes,
 // so broken input still advances).
@@ -100,7 +104,9 @@ struct TextShaper::Impl {
   }
 };
 
-TextShaper::TextShaper() : impl_(std::make_unique<Impl>()) { impl_->ttf = ttfAcquire(); }
+TextShaper::TextShaper() : impl_(std::make_unique<Impl>()) {
+  impl_->ttf = ttfAcquire();
+}
 
 TextShaper::~TextShaper() {
   for (auto& [name, f] : impl_->fonts)

@@ -47,7 +47,8 @@ class SdlAudioTest : public ::testing::Test {
     dir = fs::temp_directory_path() / ("vivakor_audio_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     writeTone(dir / "SOU_SHORT.wav", 200);
-    for (const char* n : {"SOU_A", "SOU_B", "SOU_C", "SOU_D", "SOU_E", "musica"}) writeTone(dir / (std::string(n) + ".wav"), 4000);
+    for (const char* n : {"SOU_A", "SOU_B", "SOU_C", "SOU_D", "SOU_E", "musica"})
+      writeTone(dir / (std::string(n) + ".wav"), 4000);
     assets.scanSounds(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
@@ -81,7 +82,7 @@ TEST_F(SdlAudioTest, PlaysStopsAndEndsClips) {
 
   ASSERT_TRUE(audio.play("SOU_SHORT", 4, false));
   EXPECT_TRUE(within3s([&] { return !audio.isPlaying("SOU_SHORT"); }));  // a clip ends by itself
-  EXPECT_TRUE(audio.isPlaying("musica"));                                 // a loop does not
+  EXPECT_TRUE(audio.isPlaying("musica"));                                // a loop does not
 
   // Playing a name again starts it over on the same channel.
   int channels = audio.channelCount();
@@ -159,7 +160,8 @@ TEST_F(SdlAudioTest, HigherPriorityTakesTheChannelOfTheLowest) {
 
 TEST_F(SdlAudioTest, ClipsAreNotDroppedWhileThePoolCanGrow) {
   SdlAudioPlayer audio(assets, {.channels = 2, .maxChannels = 16});
-  for (const char* n : {"SOU_A", "SOU_B", "SOU_C", "SOU_D", "SOU_E"}) ASSERT_TRUE(audio.play(n, 4, false)) << n;
+  for (const char* n : {"SOU_A", "SOU_B", "SOU_C", "SOU_D", "SOU_E"})
+    ASSERT_TRUE(audio.play(n, 4, false)) << n;
   for (const char* n : {"SOU_A", "SOU_B", "SOU_C", "SOU_D", "SOU_E"}) EXPECT_TRUE(audio.isPlaying(n)) << n;
   EXPECT_GE(audio.channelCount(), 5);
 }

@@ -1,6 +1,5 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -35,7 +34,8 @@ AssetRegistry testAssets() {
 }
 
 bool differs(Color a, Color b, int tolerance = 40) {
-  return std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance || std::abs(a.b - b.b) > tolerance;
+  return std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance ||
+         std::abs(a.b - b.b) > tolerance;
 }
 
 // Pixels of the logical rectangle [x1,x2) x [y1,y2) that are not the background.
@@ -193,7 +193,8 @@ TEST_F(SdlRendererTest, SteadyFrameCreatesNoTextures) {
 TEST_F(SdlRendererTest, TextCacheStaysBounded) {
   TextStyle s;
   r->beginFrame(kBackground);
-  for (std::size_t i = 0; i < SdlRenderer::kTextCacheLimit + 50; ++i) r->drawText(10, 10, std::to_string(i), s);
+  for (std::size_t i = 0; i < SdlRenderer::kTextCacheLimit + 50; ++i)
+    r->drawText(10, 10, std::to_string(i), s);
   r->endFrame();
   EXPECT_LE(r->cachedTextBlocks(), SdlRenderer::kTextCacheLimit);
   // The most recent texts are the ones kept.

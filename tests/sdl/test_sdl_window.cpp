@@ -148,7 +148,9 @@ int runChild(const std::string& prefix, const char* driver) {
 }
 
 // With SDL's offscreen video driver: no display needed.
-TEST(SdlWindow, OpensDrawsAndTurnsEventsIntoInput) { EXPECT_EQ(runChild("", "offscreen"), 0); }
+TEST(SdlWindow, OpensDrawsAndTurnsEventsIntoInput) {
+  EXPECT_EQ(runChild("", "offscreen"), 0);
+}
 
 // The same on a real X server, under xvfb-run.
 TEST(SdlWindow, OpensARealWindowUnderXvfb) {

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
-SdlAudioPlayer::SdlAudioPlayer(const AssetRegistry& assets, Options options) : assets_(assets), options_(options) {
+SdlAudioPlayer::SdlAudioPlayer(const AssetRegistry& assets, Options options)
+    : assets_(assets), options_(options) {
   options_.channels = std::max(1, options_.channels);
   options_.maxChannels = std::max(options_.channels, options_.maxChannels);
   int freq = 0, channels = 0;
@@ -30,7 +31,8 @@ SdlAudioPlayer::SdlAudioPlayer(const AssetRegistry& assets, Options options) : a
   }
   if (!ownsDevice_) {
     std::fprintf(stderr, "vivakor: no audio (%s); sounds are silent\n", why);
-    silent_ = std::make_unique<RecordingAudioPlayer>([this](std::string_view n) { return assets_.isSound(n); });
+    silent_ =
+        std::make_unique<RecordingAudioPlayer>([this](std::string_view n) { return assets_.isSound(n); });
   }
 }
 
@@ -96,8 +98,10 @@ bool SdlAudioPlayer::play(std::string_view name, int priority, bool loop) {
   if (!c) return false;
   // Playing a name again starts it over on its own channel.
   int ch = channelOf(name);
-  if (ch >= 0) Mix_HaltChannel(ch);
-  else ch = freeChannel(priority);
+  if (ch >= 0)
+    Mix_HaltChannel(ch);
+  else
+    ch = freeChannel(priority);
   if (ch < 0) return false;
   Voice& v = voices_[static_cast<std::size_t>(ch)];
   v = Voice{std::string(name), priority, ++plays_, 1, 1, 0};

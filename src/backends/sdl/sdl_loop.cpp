@@ -17,8 +17,10 @@ int runSdlWindow(App& app, SdlWindow& window, SdlRenderer& renderer) {
     app.frame(in);
     next += kFrameMs;
     Uint64 now = SDL_GetTicks64();
-    if (next > now) SDL_Delay(static_cast<Uint32>(next - now));
-    else next = now;  // fell behind: do not try to catch up with a burst of frames
+    if (next > now)
+      SDL_Delay(static_cast<Uint32>(next - now));
+    else
+      next = now;  // fell behind: do not try to catch up with a burst of frames
   }
   return 0;
 }

@@ -36,7 +36,9 @@ std::uint8_t alphaByte(float alpha) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_Color sdlColor(Color c, float alpha) { return SDL_Color{c.r, c.g, c.b, alphaByte(alpha)}; }
+SDL_Color sdlColor(Color c, float alpha) {
+  return SDL_Color{c.r, c.g, c.b, alphaByte(alpha)};
+}
 
 void appendNumber(std::string& out, float v) {
   char buf[32];
@@ -83,8 +85,8 @@ void SdlRenderer::refreshLetterbox() {
   box_ = Letterbox::fit(box_.logicalW, box_.logicalH, pw, ph);
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(const AssetRegistry& assets, float logicalW, float logicalH,
-                                                    float pixelsPerUnit) {
+std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(const AssetRegistry& assets, float logicalW,
+                                                    float logicalH, float pixelsPerUnit) {
   std::unique_ptr<SdlRenderer> r(new SdlRenderer(assets, logicalW, logicalH));
   int w = static_cast<int>(std::lround(logicalW * pixelsPerUnit));
   int h = static_cast<int>(std::lround(logicalH * pixelsPerUnit));
@@ -136,8 +138,10 @@ void SdlRenderer::endFrame() {
             static_cast<double>(SDL_GetPerformanceFrequency());
   if (!renderer_) return;
   if (overlay_) drawOverlay();
-  if (surface_) SDL_RenderFlush(renderer_);  // the surface must hold the frame for savePng/pixelAt
-  else SDL_RenderPresent(renderer_);
+  if (surface_)
+    SDL_RenderFlush(renderer_);  // the surface must hold the frame for savePng/pixelAt
+  else
+    SDL_RenderPresent(renderer_);
 }
 
 void SdlRenderer::setOrigin(float x, float y) {
@@ -182,7 +186,7 @@ SdlRenderer::SpriteTexture SdlRenderer::loadPicture(const std::filesystem::path&
 }
 
 const SdlRenderer::SpriteTexture* SdlRenderer::spriteTexture(std::string_view name, int frame,
-                                                              const SpriteAsset*& asset) {
+                                                             const SpriteAsset*& asset) {
   asset = assets_.sprite(name);
   if (!asset || asset->frames.empty() || !renderer_) return nullptr;
   int n = static_cast<int>(asset->frames.size());
@@ -216,7 +220,8 @@ void SdlRenderer::drawSprite(std::string_view name, int frame, float x, float y,
   SDL_SetTextureColorMod(t->texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(t->texture, alphaByte(alpha));
   // SDL turns clockwise; the app's angles turn counter-clockwise.
-  SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, -rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, -rotation, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderer::drawSpriteStretched(std::string_view name, int frame, float x, float y, float w, float h,
@@ -330,7 +335,9 @@ void SdlRenderer::drawCircle(float x, float y, float radius, Color color, float 
 
 // ---- text ----
 
-TextLayout SdlRenderer::layout(std::string_view text, const TextStyle& style) { return shaper_.layout(text, style); }
+TextLayout SdlRenderer::layout(std::string_view text, const TextStyle& style) {
+  return shaper_.layout(text, style);
+}
 
 SdlRenderer::TextBlock& SdlRenderer::block(std::string_view text, const TextStyle& style) {
   key_.clear();
@@ -389,8 +396,10 @@ void SdlRenderer::drawText(float x, float y, std::string_view text, const TextSt
   }
   float sc = style.scale, lineH = l.lineHeight * sc, total = l.height * sc;
   float top = y;
-  if (style.valign == VAlign::Middle) top -= total / 2;
-  else if (style.valign == VAlign::Bottom) top -= total;
+  if (style.valign == VAlign::Middle)
+    top -= total / 2;
+  else if (style.valign == VAlign::Bottom)
+    top -= total;
   std::uint8_t a = alphaByte(style.alpha);
   float s = box_.scale;
   for (std::size_t i = 0; i < l.lines.size(); ++i) {
@@ -398,8 +407,10 @@ void SdlRenderer::drawText(float x, float y, std::string_view text, const TextSt
     if (!t.texture) continue;
     float w = l.lines[i].width * sc;
     float left = x;
-    if (style.halign == HAlign::Center) left -= w / 2;
-    else if (style.halign == HAlign::Right) left -= w;
+    if (style.halign == HAlign::Center)
+      left -= w / 2;
+    else if (style.halign == HAlign::Right)
+      left -= w;
     SDL_FRect dst{std::round(px(left)), std::round(py(top + static_cast<float>(i) * lineH)), t.width * sc * s,
                   t.height * sc * s};
     SDL_SetTextureColorMod(t.texture, style.color.r, style.color.g, style.color.b);
@@ -426,7 +437,8 @@ void SdlRenderer::drawOverlay() {
   std::uint64_t now = SDL_GetPerformanceCounter();
   if (overlayText_.empty() || now - overlayUpdated_ > SDL_GetPerformanceFrequency() / 2) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%.1f ms/frame  draw %.1f ms  %d instances", frameMs_, drawMs_, instances_);
+    std::snprintf(buf, sizeof buf, "%.1f ms/frame  draw %.1f ms  %d instances", frameMs_, drawMs_,
+                  instances_);
     overlayText_ = buf;
     overlayUpdated_ = now;
   }
@@ -459,8 +471,9 @@ bool SdlRenderer::savePng(const std::filesystem::path& file) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-            IMG_SavePNG(shot, file.c_str()) == 0;
+  bool ok =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+      IMG_SavePNG(shot, file.c_str()) == 0;
   SDL_FreeSurface(shot);
   return ok;
 }

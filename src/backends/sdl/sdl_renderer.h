@@ -19,7 +19,7 @@ struct SDL_Window;
 // Where the logical screen lands on the output: scaled to fit, aspect kept, centred
 // between black bars.
 struct Letterbox {
-  float scale = 1;              // device pixels per logical unit
+  float scale = 1;                 // device pixels per logical unit
   float offsetX = 0, offsetY = 0;  // device pixels
   float logicalW = 576, logicalH = 1024;
 
@@ -47,8 +47,8 @@ class SdlRenderer final : public Renderer {
   void beginFrame(Color background) override;
   void endFrame() override;
   void setOrigin(float x, float y) override;
-  void drawSprite(std::string_view name, int frame, float x, float y, float xscale, float yscale, float rotation,
-                  Color tint, float alpha) override;
+  void drawSprite(std::string_view name, int frame, float x, float y, float xscale, float yscale,
+                  float rotation, Color tint, float alpha) override;
   void drawSpriteStretched(std::string_view name, int frame, float x, float y, float w, float h, Color tint,
                            float alpha) override;
   void drawRect(float x1, float y1, float x2, float y2, Color color, float alpha, bool outline) override;

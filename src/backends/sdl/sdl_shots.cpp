@@ -2,7 +2,8 @@
 
 bool OffscreenShots::operator()(const RecordingRenderer& frame, const std::filesystem::path& file) {
   const Camera& cam = *camera_;
-  if (!renderer_ || renderer_->letterbox().logicalW != cam.width || renderer_->letterbox().logicalH != cam.height)
+  if (!renderer_ || renderer_->letterbox().logicalW != cam.width ||
+      renderer_->letterbox().logicalH != cam.height)
     renderer_ = SdlRenderer::offscreen(*assets_, cam.width, cam.height);
   if (!renderer_->ok()) return false;
   frame.replay(*renderer_);

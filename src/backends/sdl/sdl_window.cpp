@@ -67,7 +67,8 @@ InputFrame SdlWindow::pump(const SdlRenderer& renderer) {
       case SDL_MOUSEBUTTONUP:
         setPosition(renderer, e.button.x, e.button.y);
         if (e.button.button == SDL_BUTTON_LEFT && down_) {
-          if (in.pressed) releasePending_ = true;
+          if (in.pressed)
+            releasePending_ = true;
           else {
             in.released = true;
             down_ = false;
