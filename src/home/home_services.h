@@ -50,6 +50,11 @@ inline constexpr std::string_view kProfileStore = "HOME_PROFILE_STORE";
 // answer with that id, finished, with an HTTP status 200-299, marks the profile registered.
 inline constexpr std::string_view kProfileUpload = "HOME_PROFILE_UPLOAD";
 
+// SCR_ELENCO_APPLICAZIONI_HOME: the grid of the maker's other apps at the end of the column, its
+// first row at caller's HomeColumn::columnY(), cards HomeColumn::placcaPiccolaW() wide. The grid
+// always takes 4 rows of 325; home moves its running y on by 1300 itself.
+inline constexpr std::string_view kAppGrid = "SCR_ELENCO_APPLICAZIONI_HOME";
+
 // The exit screen is reached by number through the overlay transition: no routine.
 inline constexpr int kExitScreen = 77;
 
@@ -72,6 +77,14 @@ class ProfileUploadCaller {
   virtual const std::array<std::string, 12>& storedProfile() const = 0;
   // The id of the HTTP request the routine sent.
   virtual void setUploadRequest(int requestId) = 0;
+};
+
+// The running column of the screen a builder routine adds to.
+class HomeColumn {
+ public:
+  virtual ~HomeColumn() = default;
+  virtual double columnY() const = 0;         // QuiY: where the next row starts
+  virtual double placcaPiccolaW() const = 0;  // (AreaSinistra - 75) / 2
 };
 
 // Runs home service `name` on behalf of `caller`; false (and one diagnostic line) when no
