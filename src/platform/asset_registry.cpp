@@ -76,28 +76,39 @@ double svgLength(std::string_view v) {
   return 0;
 }
 
-bool svgSize(const std::string& head, int& w, int& h) {
+// The attributes of the root <svg ...> element; empty when there is none.
+std::string_view svgRootTag(const std::string& head) {
   std::size_t start = head.find("<svg");
-  if (start == std::string::npos) return false;
-  std::size_t end = head.find('>', start);
-  if (end == std::string::npos) return false;
-  std::string_view tag(head.data() + start + 4, end - start - 4);
+  std::size_t end = start == std::string::npos ? start : head.find('>', start);
+  if (end == std::string::npos) return {};
+  return std::string_view(head.data() + start + 4, end - start - 4);
+}
+
+// viewBox="minX minY width height" (commas allowed); false unless all four are finite numbers.
+bool viewBox(std::string_view tag, double (&values)[4]) {
+  std::string box(attribute(tag, "viewBox"));
+  for (char& c : box)
+    if (c == ',') c = ' ';
+  const char* p = box.c_str();
+  for (double& value : values) {
+    char* next = nullptr;
+    value = std::strtod(p, &next);
+    if (next == p || !std::isfinite(value)) return false;
+    p = next;
+  }
+  return true;
+}
+
+bool svgSize(const std::string& head, int& w, int& h) {
+  std::string_view tag = svgRootTag(head);
+  if (tag.empty()) return false;
   double width = svgLength(attribute(tag, "width"));
   double height = svgLength(attribute(tag, "height"));
   if (width <= 0 || height <= 0) {
-    std::string box(attribute(tag, "viewBox"));
-    for (char& c : box)
-      if (c == ',') c = ' ';
-    double values[4] = {0, 0, 0, 0};
-    const char* p = box.c_str();
-    for (double& value : values) {
-      char* next = nullptr;
-      value = std::strtod(p, &next);
-      if (next == p) return false;
-      p = next;
-    }
-    width = values[2];
-    height = values[3];
+    double box[4];
+    if (!viewBox(tag, box)) return false;
+    width = box[2];
+    height = box[3];
   }
   if (!std::isfinite(width) || !std::isfinite(height) || width <= 0 || height <= 0 || width > 65536 ||
       height > 65536)
@@ -111,26 +122,11 @@ bool svgSize(const std::string& head, int& w, int& h) {
 // picture, "0 0 w h" (or no viewBox) a top-left one. Scaled when width/height differ from the box.
 void svgOrigin(const std::string& head, int width, int height, float& ox, float& oy) {
   ox = oy = 0;
-  std::size_t start = head.find("<svg");
-  std::size_t end = start == std::string::npos ? start : head.find('>', start);
-  if (end == std::string::npos) return;
-  std::string box(attribute(std::string_view(head.data() + start + 4, end - start - 4), "viewBox"));
-  for (char& c : box)
-    if (c == ',') c = ' ';
-  const char* p = box.c_str();
-  char* next = nullptr;
-  double minX = std::strtod(p, &next);
-  if (next == p) return;
-  p = next;
-  double minY = std::strtod(p, &next);
-  if (next == p || !std::isfinite(minX) || !std::isfinite(minY)) return;
-  p = next;
-  double boxW = std::strtod(p, &next);
-  p = next;
-  double boxH = std::strtod(p, &next);
-  double sx = boxW > 0 && width > 0 ? width / boxW : 1, sy = boxH > 0 && height > 0 ? height / boxH : 1;
-  ox = static_cast<float>(-minX * sx);
-  oy = static_cast<float>(-minY * sy);
+  double box[4];
+  if (!viewBox(svgRootTag(head), box)) return;
+  double sx = box[2] > 0 && width > 0 ? width / box[2] : 1, sy = box[3] > 0 && height > 0 ? height / box[3] : 1;
+  ox = static_cast<float>(-box[0] * sx);
+  oy = static_cast<float>(-box[1] * sy);
 }
 
 bool hasExtension(const fs::path& p, std::initializer_list<std::string_view> exts) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -28,3 +29,9 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// Writes bytes as they are, making the folders on the way.
+inline void writeRaw(const std::filesystem::path& p, const std::string& content) {
+  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << content;
+}

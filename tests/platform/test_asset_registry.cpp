@@ -5,11 +5,6 @@
 
 namespace {
 
-void writeRaw(const std::filesystem::path& p, const std::string& content) {
-  std::filesystem::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << content;
-}
-
 std::string svg(const std::string& attributes) {
   return "<?xml version=\"1.0\"?>\n<!-- drawn by hand -->\n<svg xmlns=\"http://www.w3.org/2000/svg\" " + attributes +
          "><rect width=\"1\" height=\"1\"/></svg>\n";

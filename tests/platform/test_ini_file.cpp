@@ -6,10 +6,6 @@
 
 namespace {
 
-void writeRaw(const std::filesystem::path& p, const std::string& content) {
-  std::ofstream(p, std::ios::binary) << content;
-}
-
 TEST(IniFile, MissingFileSectionOrKeyGivesTheDefault) {
   TempFolder dir;
   RecordingDiagnostics diag;

@@ -9,10 +9,6 @@
 
 namespace {
 
-void writeRaw(const std::filesystem::path& p, const std::string& content) {
-  std::ofstream(p, std::ios::binary) << content;
-}
-
 ValueMap sampleProfile() {
   return {{"Genere", std::string("")}, {"PesoInKg", 70.5}, {"AltezzaInCm", 170.0},
           {"TipoDieta", std::string("ProgDietaNormale")}, {"1-3-2026", 0.0}, {"strano", std::string("a\n\"b\"\\")}};

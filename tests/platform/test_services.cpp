@@ -144,6 +144,19 @@ void frames(SocialNetworkClient& s, int n) {
   for (int i = 0; i < n; ++i) s.poll();
 }
 
+// A sandbox in a fresh save folder, already logged in.
+class LoggedInSandbox : public ::testing::Test {
+ protected:
+  LoggedInSandbox() : s(dir / "social.json", diag) {
+    s.init();
+    s.login({});
+    frames(s, SandboxSocialNetworkClient::kLoginDelayFrames);
+  }
+  TempFolder dir;
+  RecordingDiagnostics diag;
+  SandboxSocialNetworkClient s;
+};
+
 TEST(SocialSandbox, FirstUseMakesASampleNetworkAndLoginWorks) {
   TempFolder dir;
   RecordingDiagnostics diag;
@@ -177,13 +190,7 @@ TEST(SocialSandbox, FirstUseMakesASampleNetworkAndLoginWorks) {
   EXPECT_EQ(json::parse((*friends)["data"]).size(), 3u);
 }
 
-TEST(SocialSandbox, DroppedAnswerMapsAreNeverWritten) {
-  TempFolder dir;
-  RecordingDiagnostics diag;
-  SandboxSocialNetworkClient s(dir / "social.json", diag);
-  s.init();
-  s.login({});
-  frames(s, SandboxSocialNetworkClient::kLoginDelayFrames);
+TEST_F(LoggedInSandbox, DroppedAnswerMapsAreNeverWritten) {
   auto dropped = std::make_shared<SocialAnswer>();
   std::weak_ptr<SocialAnswer> watch = dropped;
   s.graphRequest("me", {}, dropped);
@@ -192,14 +199,8 @@ TEST(SocialSandbox, DroppedAnswerMapsAreNeverWritten) {
   EXPECT_TRUE(watch.expired());
 }
 
-TEST(SocialSandbox, RequestsFlowThroughTheInboxAndPersist) {
-  TempFolder dir;
-  RecordingDiagnostics diag;
+TEST_F(LoggedInSandbox, RequestsFlowThroughTheInboxAndPersist) {
   {
-    SandboxSocialNetworkClient s(dir / "social.json", diag);
-    s.init();
-    s.login({});
-    frames(s, SandboxSocialNetworkClient::kLoginDelayFrames);
     // Inviting two sandbox friends as coaches: each accepts.
     s.appRequestDialog({{"to", "100000000000002,100000000000003,"}, {"data", "vuoi"}, {"message", "m"},
                         {"frictionless", "1"}});
@@ -227,13 +228,7 @@ TEST(SocialSandbox, RequestsFlowThroughTheInboxAndPersist) {
   EXPECT_EQ(again.status(), "IDLE");  // the session itself is never saved
 }
 
-TEST(SocialSandbox, InviteDialogNamesTheInvitedFriends) {
-  TempFolder dir;
-  RecordingDiagnostics diag;
-  SandboxSocialNetworkClient s(dir / "social.json", diag);
-  s.init();
-  s.login({});
-  frames(s, SandboxSocialNetworkClient::kLoginDelayFrames);
+TEST_F(LoggedInSandbox, InviteDialogNamesTheInvitedFriends) {
   auto answer = std::make_shared<SocialAnswer>();
   s.inviteDialog({{"title", "Vivakor"}}, answer);
   frames(s, SandboxSocialNetworkClient::kAnswerDelayFrames);

@@ -5,10 +5,6 @@
 
 namespace {
 
-void writeRaw(const std::filesystem::path& p, const std::string& content) {
-  std::ofstream(p, std::ios::binary) << content;
-}
-
 TEST(TextFile, MissingOrUnreadableReadsEmpty) {
   TempFolder dir;
   EXPECT_EQ(readTextFile(dir / "absent.txt"), "");
