@@ -51,6 +51,7 @@ struct AppGlobals {
   // ---- navigation and input gates ----
   double GlobalYview = 0;
   double GlobalYviewSetting = 0;
+  double fabbisogno_yview = 0;  // the calorie-need calculator's scroll position
   int PulsantiAttivi = 1;
   int Disattivato = 0;
   int StanzaPrecedente = 1;
