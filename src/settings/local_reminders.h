@@ -1,0 +1,83 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/app_object.h"
+#include "platform/calendar.h"
+
+// Local reminders to train: six notifications tagged "daily_workout" at one hour of the day,
+// 1, 2, 7, 11, 17 and 33 days ahead, offered once by the reminders prompt, renewed at the
+// first home visit of each run and cancelled by the settings switch.
+
+inline constexpr std::string_view kReminderTag = "daily_workout";
+
+struct TxtPushNotification {
+  std::string TxtPossoInviare;
+  std::string TxtSiAlle8, TxtSiAlle10, TxtSiAlle13, TxtSiAlle17, TxtNo;
+  std::string TxtTitoloNotificaGiornoA, TxtTestoNotificaGiornoA;
+  std::string TxtTitoloNotificaGiornoB, TxtTestoNotificaGiornoB;
+  std::string TxtTitoloNotificaManchi, TxtTestoNotificaManchi;
+};
+TxtPushNotification SCR_TXT_PUSH_NOTIFICATION(std::string_view lingua);
+
+// The kind of the reminder two days ahead: GiornoB right after the user answered the prompt,
+// GiornoA when home renews the series.
+enum class GiornoDue { A, B };
+
+// SCR_SETTA_NOTIFICHE: schedules the series at `hour`:00:00 counted from `today`; cancels nothing.
+void SCR_SETTA_NOTIFICHE(App& app, const TxtPushNotification& txt, const DateTime& today, int hour, GiornoDue due);
+// SCR_CANCELLA_NOTIFICHE: cancels every pending "daily_workout" notification; others stay.
+void SCR_CANCELLA_NOTIFICHE(App& app);
+// The renewal: cancels the app's reminders and schedules a new series from today at the stored
+// InfoBase/OrarioNotifiche (0 when never stored), GiornoA on day two.
+void renewReminders(App& app);
+
+// The prompt is offered while a workout has been finished and the user was never asked.
+bool remindersPromptDue(const AppGlobals& g);
+// Clears GlobalResetNotifiche and puts the prompt over the current screen.
+void openRemindersPrompt(App& app);
+
+// SCR_NOTIFICHE_ON / SCR_NOTIFICHE_OFF (routines 134, 136): store the state 1 or 0, keep the
+// list's scroll in GlobalYviewSetting and rebuild the screen; OFF also cancels the reminders.
+// ON schedules nothing: the next renewal does.
+void SCR_NOTIFICHE_ON(App& app, Instance* caller);
+void SCR_NOTIFICHE_OFF(App& app, Instance* caller);
+
+// The reminders prompt: a full-screen overlay that freezes the screen under it, asks at which
+// hour to remind the user (8, 10, 13, 17) or not at all, then slides out to the left.
+class OBJ_PUSH_NOTIFICATION final : public AppObject {
+ public:
+  static constexpr const char* kName = "OBJ_PUSH_NOTIFICATION";
+  static constexpr int kButtons = 5;
+  static constexpr int kAnswerFrames = 4;
+  static constexpr std::array<int, kButtons> kHours{8, 10, 13, 17, 0};  // the last one is "no"
+
+  void create() override;
+  void roomStart() override;
+  void step() override;
+  void globalPress(float x, float y) override;
+  void globalRelease(float x, float y) override;
+  void timer(int n) override;
+  void drawGui(Renderer& r) override;
+
+  // Layout, in screen space.
+  float PlaccaAH = 0, PlaccaBH = 0, PulsantiH = 0, PulsantiW = 0;
+  float buttonTop(int k) const { return PlaccaAH + 30 + k * PulsantiH; }
+  float AnimaX = 0;
+  int ParteAnimazione = 0;
+  float opacity(int k) const { return alpha_[k]; }
+
+ private:
+  int buttonAt(float sx, float sy) const;  // -1 when none
+  void answer(int k);
+  void setUpView();
+
+  TxtPushNotification txt_;
+  std::array<float, kButtons> alpha_{1, 1, 1, 1, 1};
+  DateTime releasedOn_;
+  bool answering_ = false;  // one answer per prompt
+};
+
+// Registers the prompt's class and the two switches.
+void registerLocalReminders(App& app);
