@@ -208,6 +208,7 @@ void SandboxSocialNetworkClient::poll() {
     std::string mode = text(state_, "login");
     status_ = mode == "deny" ? "DENIED" : mode == "fail" ? "FAILED" : "AUTHORISED";
   }
+  if (due_.empty()) return;
   // Answers are delivered in order; a map its owner dropped is simply skipped.
   auto ready = std::stable_partition(due_.begin(), due_.end(), [&](const Due& d) { return d.frame > frame_; });
   for (auto it = ready; it != due_.end(); ++it) fillSocialAnswer(it->answer, it->content);
