@@ -38,6 +38,8 @@ class OBJ_PROVA_RIGA final : public AppObject {
     if (g().PulsantiAttivi == 0) flash_ = 0;
   }
   void draw(Renderer& r) override {
+    const Camera& cam = runtime().camera();
+    if (y + kProvaRigaH < cam.y || y > cam.y + cam.height) return;  // off screen
     const float w = static_cast<float>(g().Larghezza);
     r.drawRect(0, y, w, y + kProvaRigaH, Numero % 2 ? Color{245, 245, 245} : kWhite);
     if (flash_ > 0) r.drawRect(0, y, w, y + kProvaRigaH, Color{192, 192, 192}, flash_);
