@@ -68,12 +68,18 @@ class SocialProfileHolder {
   virtual std::shared_ptr<SocialAnswer> socialProfileAnswer() const = 0;
 };
 
+// The settings keys (section InfoBase) of the stored social profile, in the order of the
+// registration form.
+inline constexpr std::array<std::string_view, 12> kProfileKeys{
+    "FACEBOOK_email",  "FACEBOOK_id",     "FACEBOOK_first_name", "FACEBOOK_last_name",
+    "FACEBOOK_age_range", "FACEBOOK_link", "FACEBOOK_gender",     "FACEBOOK_locale",
+    "FACEBOOK_picture", "FACEBOOK_timezone", "FACEBOOK_updated_time", "FACEBOOK_verified"};
+
 // Home's side of the registration.
 class ProfileUploadCaller {
  public:
   virtual ~ProfileUploadCaller() = default;
-  // The stored texts of the twelve profile fields, in the order email, id, first_name,
-  // last_name, age_range, link, gender, locale, picture, timezone, updated_time, verified.
+  // The stored texts of the twelve profile keys, in the order of kProfileKeys.
   virtual const std::array<std::string, 12>& storedProfile() const = 0;
   // The id of the HTTP request the routine sent.
   virtual void setUploadRequest(int requestId) = 0;

@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/app_object.h"
+#include "home/home_services.h"
+
+// The home screen (6): a parallax header band over the column of program and section cards, and
+// the jobs every build runs for the neighbours (prompts, reminders, social profile, registration).
+class OBJ_MAIN_HOME final : public Controller,
+                            public HomeColumn,
+                            public SocialProfileHolder,
+                            public ProfileUploadCaller {
+ public:
+  static constexpr const char* kName = "OBJ_MAIN_HOME";
+  static constexpr Color kGrigioSfondo{238, 238, 238};
+  static constexpr int kTimerReminders = 1;
+  static constexpr int kTimerProfile = 10;
+
+  double QuiY = 249;        // running y of the column
+  double AltezzaRoom = 0;   // the height the column needs
+  int Loop_HTTP_DATI = 0;   // 1 when this build sent the registration
+  int uploadRequest = 0;    // its request id
+  std::shared_ptr<SocialAnswer> mFacebookUserdata;
+
+  void create() override;
+  void timer(int n) override;
+  void step() override;
+  void httpAnswer(const HttpEvent& e) override;
+  void draw(Renderer& r) override;
+
+  // HomeColumn
+  double columnY() const override { return QuiY; }
+  double placcaPiccolaW() const override;
+  // SocialProfileHolder
+  std::shared_ptr<SocialAnswer> socialProfileAnswer() const override { return mFacebookUserdata; }
+  // ProfileUploadCaller
+  const std::array<std::string, 12>& storedProfile() const override { return profile_; }
+  void setUploadRequest(int requestId) override;
+
+ private:
+  void startPrompts();
+  void reminders();
+  void profileFetch();
+  void profileUpload();
+  void backKey();
+  bool developerIdentity() const;
+
+  std::array<std::string, 12> profile_;
+};
