@@ -3,24 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/network_events.h"
 #include "platform/renderer.h"
 
 class Runtime;
-
-// An HTTP answer as it reaches every listening instance (status 0 = finished).
-struct HttpEvent {
-  int id = 0;
-  int status = 0;
-  int httpCode = 0;
-  std::string body;
-};
-
-// A downloaded picture, now an image asset named `name` (status 0 = loaded).
-struct ImageEvent {
-  int id = 0;
-  int status = 0;
-  std::string name;
-};
 
 // A sprite's hit box at scale 1, relative to the instance position (left/top = minus the
 // sprite's origin), and its frame count. Supplied by the app through Runtime::setSpriteInfo.

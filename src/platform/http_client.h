@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/instance.h"  // HttpEvent
+#include "platform/network_events.h"
 #include "platform/diagnostics.h"
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/instance.h"  // ImageEvent
+#include "platform/network_events.h"
 #include "platform/asset_registry.h"
 #include "platform/diagnostics.h"
 #include "platform/http_client.h"
