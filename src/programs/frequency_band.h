@@ -1,0 +1,22 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/app_object.h"
+
+// The weekly-frequency band of the calendar and the one-day program screen: a heading and seven
+// weekday columns, Monday first, each with its letter and a circle ticked on a training day.
+
+struct TxtFrequenzaSettimanale {
+  std::string TxtFrequenza;
+  std::array<std::string, 7> giorni;  // TxtLun .. TxtDom
+};
+TxtFrequenzaSettimanale SCR_TXT_FREQUENZA(std::string_view lingua);
+
+inline constexpr double kFrequencyBandH = 250;
+
+// Draws the band whose page top is `top` (content coordinates) in `colour`; its parts scroll
+// slower than the page (camera y / 1.7, 1.6 and 1.4).
+void drawFrequencyBand(AppObject& screen, Renderer& r, double top, Color colour,
+                       const std::array<int, 7>& flags, const TxtFrequenzaSettimanale& txt);

@@ -1,0 +1,53 @@
+#include "programs/obj_barra_riposato.h"
+
+#include "core/kit_draw.h"
+#include "core/list_rows.h"
+#include "programs/program_progress.h"
+
+TxtRiposo SCR_TXT_RIPOSO(std::string_view lingua) {
+  if (lingua == "it") return {"Oggi riposati, torna domani.", "Ok, a domani!"};
+  if (lingua == "es") return {"Descansa hoy, vuelve mañana", "Ok, nos vemos mañana!"};
+  return {"Rest today, see you tomorrow.", "Ok, see you tomorrow!"};
+}
+
+void OBJ_BARRA_RIPOSATO::create() {
+  txt_ = SCR_TXT_RIPOSO(g().GlobalLingua);
+}
+
+void OBJ_BARRA_RIPOSATO::step() {
+  if (slide_ > 0) slide_ -= 20;
+  if (slide_ < 0) slide_ = 0;
+}
+
+RoutineArgs OBJ_BARRA_RIPOSATO::routineArgs(int) const {
+  RoutineArgs a;
+  a.screen = TargetRoom;
+  a.colour = ColoreTransi;
+  return a;
+}
+
+void OBJ_BARRA_RIPOSATO::globalPress(float px, float py) {
+  AppGlobals& gl = g();
+  if (acted_ || !inputOpen(gl)) return;
+  const Camera& cam = runtime().camera();
+  // Its band acts from the first frame, while it still slides in.
+  if (!(py > cam.y + gl.Altezza - kAltezza && py < cam.y + gl.Altezza)) return;
+  if (!(px > cam.x && px < cam.x + gl.AreaSinistra)) return;
+  acted_ = true;  // two quick presses record one rest day
+  recordRestDay(app(), gl.GlobalProgrammaCorrente, gl.GlobalGiornoCorrente);
+  gl.GlobalNumeroEsercizio = 1;
+  app().routines().run(ScriptTransizione, app(), this);
+}
+
+void OBJ_BARRA_RIPOSATO::drawGui(Renderer& r) {
+  const AppGlobals& gl = g();
+  if (gl.GlobalQualeBarraStart != 3) return;  // the other looks draw nothing; the band still acts
+  const float col = static_cast<float>(gl.AreaSinistra);
+  const float top = static_cast<float>(gl.Altezza - kAltezza + slide_), h = static_cast<float>(kAltezza);
+  r.drawRect(0, top, col, top + h, kit::kVerdeBarra);
+  kit::drawCentred(app(), r, kit::kSprPlay, col - 60, top + h / 2, 40);
+  r.drawText(
+      col / 2, top + h / 2, txt_.TxtOkDomani,
+      TextStyle{
+          .font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle});
+}
