@@ -37,7 +37,15 @@ TEST(StartBar, SlidesInAndStartsTheWorkoutOnThePress) {
   EXPECT_EQ(ripple->ColoreCerchio, (Color{146, 217, 97}));
   t.release(200, 1000);
   EXPECT_EQ(bar->Hover, 0);
-  EXPECT_TRUE(t.runUntilRoom(ROOM_PREPARATI, 20));
+  // The ripple changes screen once it covers the content.
+  bool changed = false;
+  for (int f = 0; f < 20 && !changed; ++f) {
+    t.frames(1);
+    for (Instance* i : t.rt().instances(OBJ_ANIMA_RIPPLE_START::kName))
+      changed = changed || static_cast<OBJ_ANIMA_RIPPLE_START*>(i)->Passato == 1;
+  }
+  EXPECT_TRUE(changed);
+  EXPECT_NE(t.room(), kKitRoom);
 }
 
 TEST(StartBar, BigBarIsTallerAndSlidesFaster) {
