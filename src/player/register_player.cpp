@@ -1,5 +1,30 @@
 #include "player/register_player.h"
 
 #include "core/app.h"
+#include "debug/obj_debug_salta.h"
+#include "player/obj_animazione.h"
+#include "player/obj_barra_comandi.h"
+#include "player/obj_esecuzione.h"
+#include "player/obj_esecuzione_dx.h"
+#include "player/obj_esecuzione_sx.h"
+#include "player/obj_preparati.h"
+#include "player/player_timers.h"
+#include "player/player_widgets.h"
+#include "player/workout_voice.h"
 
-void register_player(App& app) { (void)app; }
+void register_player(App& app) {
+  Runtime& rt = app.runtime();
+  // ---- screens ----
+  registerPreparati(app);
+  rt.registerClass<OBJ_ESECUZIONE>(OBJ_ESECUZIONE::kName);
+  rt.registerClass<OBJ_ESECUZIONE_DX>(OBJ_ESECUZIONE_DX::kName);
+  rt.registerClass<OBJ_ESECUZIONE_SX>(OBJ_ESECUZIONE_SX::kName);
+  // ---- their objects ----
+  registerAnimations(app);
+  registerPlayerTimers(app);
+  registerWorkoutVoices(app);
+  registerPlayerWidgets(app);
+  registerCommandBar(app);
+  // The timers add the debug skip control.
+  registerDebugSalta(app);
+}

@@ -1,0 +1,235 @@
+#include "player/obj_barra_comandi.h"
+
+#include "core/kit_draw.h"
+#include "core/kit_style.h"
+#include "core/stores.h"
+#include "player/player_screen.h"
+#include "player/workout_audio.h"
+
+namespace {
+
+constexpr Color kGrigioBarra{240, 240, 240};
+constexpr Color kGiallo{255, 193, 7};
+constexpr Color kGrigioTesto{60, 60, 60};
+constexpr float kShadow[5] = {0.3f, 0.2f, 0.1f, 0.05f, 0.02f};
+constexpr float kOverlayDepth = -1000;  // over the whole screen, under the transitions
+constexpr float kBarDepth = -20;
+
+struct Zone {
+  float x1, y1, x2, y2;
+  bool holds(float x, float y) const { return x > x1 && x < x2 && y > y1 && y < y2; }  // bounds excluded
+};
+
+Zone stopZone(double w) {
+  const float W = static_cast<float>(w);
+  return {W - 20 - W / 4, OBJ_BARRA_COMANDI::kButtonTop, W - 20,
+          OBJ_BARRA_COMANDI::kButtonTop + OBJ_BARRA_COMANDI::kButtonH};
+}
+Zone pauseZone(double w) {
+  const float W = static_cast<float>(w);
+  return {W - 30 - W / 2, OBJ_BARRA_COMANDI::kButtonTop, W - 30 - W / 4,
+          OBJ_BARRA_COMANDI::kButtonTop + OBJ_BARRA_COMANDI::kButtonH};
+}
+
+// The toggles' x ranges on the line y 974: music, breathing, voice.
+constexpr float kToggleX[3] = {5, 78, 151};
+constexpr float kToggleW = 70;
+
+void button(Renderer& r, const Zone& z, Color c, std::string_view label) {
+  r.drawRect(z.x1, z.y1, z.x2, z.y2, c);
+  for (int i = 0; i < 5; ++i) r.drawLine(z.x1, z.y2 + i + 0.5f, z.x2, z.y2 + i + 0.5f, 1, kBlack, kShadow[i]);
+  r.drawText((z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2, label,
+             TextStyle{.font = "OpenSans18bold", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle});
+}
+
+Zone centredButton(double w, float top) {
+  const float cx = static_cast<float>(w / 2);
+  return {cx - OBJ_VUOI_ABBANDONARE::kButtonW / 2, top, cx + OBJ_VUOI_ABBANDONARE::kButtonW / 2,
+          top + OBJ_VUOI_ABBANDONARE::kButtonH};
+}
+
+}  // namespace
+
+// ---- texts ----
+
+TxtBarraComandi SCR_TXT_BARRA_COMANDI(std::string_view lingua) {
+  if (lingua == "it") return {"ESCI", "PAUSA", "START"};
+  return {"EXIT", "PAUSE", "START"};
+}
+
+TxtVuoiAbbandonare SCR_TXT_VUOI_ABBANDONARE(std::string_view lingua) {
+  if (lingua == "it") return {"Vuoi abbandonare l'allenamento?", "NO", "SI"};
+  if (lingua == "es") return {"¿Quieres abandonar el entrenamiento?", "NO", "SI"};
+  return {"Do you want to leave this workout?", "NO", "YES"};
+}
+
+TxtAnnulla SCR_TXT_ANNULLA(std::string_view lingua) {
+  (void)lingua;
+  return {"Stop", "Pause"};
+}
+
+TxtItemAbbandona SCR_TXT_ITEM_ABBANDONA(std::string_view lingua) {
+  if (lingua == "it") return {"Abbandona"};
+  if (lingua == "es") return {"Abandona"};
+  return {"Leave"};
+}
+
+// ---- command bar ----
+
+void OBJ_BARRA_COMANDI::create() {
+  depth = static_cast<int>(kBarDepth);
+  screen_ = runtime().currentRoomName();
+  txt_ = SCR_TXT_BARRA_COMANDI(g().GlobalLingua);
+}
+
+bool OBJ_BARRA_COMANDI::onGetReady() const { return screen_ == "ROOM_PREPARATI"; }
+
+void OBJ_BARRA_COMANDI::globalRelease(float x, float y) {
+  if (runtime().find<OBJ_VUOI_ABBANDONARE>()) return;  // the question answers for itself
+  Runtime& rt = runtime();
+  const float sx = x - rt.camera().x, sy = y - rt.camera().y;
+  const double w = g().Larghezza;
+  if (sy > kButtonTop && sy < kButtonTop + kButtonH) {
+    if (stopZone(w).holds(sx, sy)) {
+      app().audio().pauseAll();
+      rt.deactivateAllExcept({this});
+      rt.create<OBJ_VUOI_ABBANDONARE>(0, 0, static_cast<int>(kOverlayDepth));
+      return;
+    }
+    if (pauseZone(w).holds(sx, sy)) {
+      if (Attesa != -1) {
+        app().audio().pauseAll();
+        rt.create<OBJ_PAUSA_RESTART>(0, 0, static_cast<int>(kOverlayDepth));
+      } else {
+        app().audio().stopAll();
+        if (auto* screen = rt.find<PlayerScreen>()) screen->PASSAGGIO = 1;
+      }
+      return;
+    }
+  }
+  if (onGetReady() || sy <= kToggleZone) return;
+  for (int i = 0; i < 3; ++i) {
+    if (sx <= kToggleX[i] || sx >= kToggleX[i] + kToggleW) continue;
+    if (i == 0) toggleMusic();
+    else if (i == 1) toggleBreathing();
+    else toggleVoice();
+  }
+}
+
+void OBJ_BARRA_COMANDI::toggleMusic() {
+  AppGlobals& gl = g();
+  WorkoutAudio a(app());
+  if (gl.StatoMusica == 1) {
+    a.stopMusic();
+    gl.StatoMusica = 0;
+  } else {
+    gl.StatoMusica = 1;
+    a.startMusic(player::kPrioritaMusicaComandi);
+  }
+  writeSetting(app(), SettingsFile::kInfoBase, "StatoMusica", gl.StatoMusica);
+}
+
+void OBJ_BARRA_COMANDI::toggleBreathing() {
+  AppGlobals& gl = g();
+  WorkoutAudio a(app());
+  gl.StatoRespiro = gl.StatoRespiro == 1 ? 0 : 1;
+  writeSetting(app(), SettingsFile::kInfoBase, "StatoRespiro", gl.StatoRespiro);
+  if (gl.StatoRespiro == 0) a.stopBreathing();
+  else a.keepBreathingLoop(gl.Respiro);  // the animation keeps it going from then on
+}
+
+void OBJ_BARRA_COMANDI::toggleVoice() {
+  AppGlobals& gl = g();
+  gl.StatoVoce = gl.StatoVoce == 1 ? 0 : 1;
+  writeSetting(app(), SettingsFile::kInfoBase, "StatoVoce", gl.StatoVoce);
+  if (gl.StatoVoce == 1) return;
+  app().audio().stopAll();
+  WorkoutAudio(app()).startMusic(player::kPrioritaMusicaComandi);
+}
+
+void OBJ_BARRA_COMANDI::backRelease() {
+  if (auto* q = runtime().find<OBJ_VUOI_ABBANDONARE>()) q->answerNo();
+}
+
+void OBJ_BARRA_COMANDI::drawGui(Renderer& r) {
+  const AppGlobals& gl = g();
+  const float W = static_cast<float>(gl.Larghezza);
+  r.drawRect(0, kTop, W, static_cast<float>(gl.Altezza), kGrigioBarra);
+  r.drawLine(0, kTop + 0.5f, W, kTop + 0.5f, 1, kit::kGrigioRiga);
+  button(r, stopZone(gl.Larghezza), kit::kRosa, txt_.TxtStop);
+  if (Attesa == -1) button(r, pauseZone(gl.Larghezza), kit::kVerdeBarra, txt_.TxtStart);
+  else button(r, pauseZone(gl.Larghezza), kGiallo, txt_.TxtPausa);
+  if (onGetReady()) return;
+  const char* icons[3] = {gl.StatoMusica == 1 ? "SPR_MUSIC_ON" : "SPR_MUSIC_OFF",
+                          gl.StatoRespiro == 1 ? "SPR_RESPIRO_ON" : "SPR_RESPIRO_OFF",
+                          gl.StatoVoce == 1 ? "SPR_VOCE_ON" : "SPR_VOCE_OFF"};
+  // The toggle pictures have their origin at the middle of their left edge.
+  for (int i = 0; i < 3; ++i)
+    if (app().assets().isSprite(icons[i])) r.drawSprite(icons[i], 0, kToggleX[i], kToggleLine);
+}
+
+// ---- leave question ----
+
+void OBJ_VUOI_ABBANDONARE::create() {
+  runtime().camera().y = 0;
+  txt_ = SCR_TXT_VUOI_ABBANDONARE(g().GlobalLingua);
+}
+
+void OBJ_VUOI_ABBANDONARE::globalRelease(float x, float y) {
+  const float sx = x - runtime().camera().x, sy = y - runtime().camera().y;
+  if (centredButton(g().Larghezza, kNoTop).holds(sx, sy)) answerNo();
+  else if (centredButton(g().Larghezza, kSiTop).holds(sx, sy)) answerYes();
+}
+
+void OBJ_VUOI_ABBANDONARE::answerNo() {
+  runtime().activateAll();
+  app().audio().resumeAll();
+  destroy();
+}
+
+void OBJ_VUOI_ABBANDONARE::answerYes() {
+  AppGlobals& gl = g();
+  gl.GlobalNumeroEsercizio = 1;
+  gl.GlobalCicloCorrente = 1;
+  app().audio().stopAll();
+  runtime().activateAll();  // the objects that outlive the screen see it end
+  runtime().gotoRoom(gl.StanzaPrecedente);
+}
+
+void OBJ_VUOI_ABBANDONARE::drawGui(Renderer& r) {
+  const AppGlobals& gl = g();
+  const float W = static_cast<float>(gl.Larghezza), H = static_cast<float>(gl.Altezza);
+  r.drawRect(0, 0, W, H, kWhite);
+  r.drawText(W / 2, H / 4 + 60, txt_.TxtDomanda,
+             TextStyle{.font = "OpenSans24", .color = kGrigioTesto, .halign = HAlign::Center,
+                       .valign = VAlign::Middle, .wrapWidth = 220});
+  button(r, centredButton(gl.Larghezza, kNoTop), kit::kVerdeBarra, txt_.TxtNo);
+  button(r, centredButton(gl.Larghezza, kSiTop), kit::kRosa, txt_.TxtSi);
+}
+
+// ---- pause page ----
+
+void OBJ_PAUSA_RESTART::create() { runtime().deactivateAllExcept({this}); }
+
+void OBJ_PAUSA_RESTART::globalRelease(float x, float y) {
+  (void)x;
+  (void)y;
+  runtime().activateAll();
+  app().audio().resumeAll();
+  destroy();
+}
+
+void OBJ_PAUSA_RESTART::drawGui(Renderer& r) {
+  const AppGlobals& gl = g();
+  const float W = static_cast<float>(gl.Larghezza), H = static_cast<float>(gl.Altezza);
+  r.drawRect(0, 0, W, H, gl.ColoreHeader);
+  kit::drawCentred(app(), r, "SPR_CERCHIO_PULITO", W / 2, H / 2, 200);
+  kit::drawCentred(app(), r, kit::kSprPlay, W / 2 + 6, H / 2, 90, 0, gl.ColoreHeader);
+}
+
+void registerCommandBar(App& app) {
+  Runtime& rt = app.runtime();
+  rt.registerClass<OBJ_BARRA_COMANDI>(OBJ_BARRA_COMANDI::kName);
+  rt.registerClass<OBJ_VUOI_ABBANDONARE>(OBJ_VUOI_ABBANDONARE::kName);
+  rt.registerClass<OBJ_PAUSA_RESTART>(OBJ_PAUSA_RESTART::kName);
+}
