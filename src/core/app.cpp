@@ -6,6 +6,7 @@ App::App(AppOptions options, AppServices services)
       runtime_(*s_.diag),
       random_(options_.seed) {
   if (options_.settingsFile.empty()) options_.settingsFile = options_.dataRoot / "settings.ini";
+  settings_ = BuildSettings::load(options_.settingsFile, *s_.diag);
   std::error_code ec;
   std::filesystem::create_directories(options_.saveDir, ec);
   runtime_.setUserData(this);

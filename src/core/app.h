@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/app_globals.h"
+#include "core/build_settings.h"
 #include "core/routines.h"
 #include "engine/runtime.h"
 #include "platform/analytics_tracker.h"
@@ -64,6 +65,8 @@ class App {
   Runtime& runtime() { return runtime_; }
   RoutineTable& routines() { return routines_; }
   const AppOptions& options() const { return options_; }
+  // The build's configuration values, loaded once from options().settingsFile.
+  const BuildSettings& settings() const { return settings_; }
 
   Diagnostics& diag() { return *s_.diag; }
   AssetRegistry& assets() { return *s_.assets; }
@@ -90,6 +93,7 @@ class App {
   AppOptions options_;
   AppServices s_;
   AppGlobals globals_;
+  BuildSettings settings_;
   Runtime runtime_;
   RoutineTable routines_;
   RandomSource random_;

@@ -76,7 +76,7 @@ TestApp::TestApp(TestOptions options) : options_(std::move(options)) {
   AppOptions ao;
   ao.dataRoot = options_.dataRoot.empty() ? shippedData() : options_.dataRoot;
   ao.saveDir = saveDir_;
-  ao.settingsFile = shippedData() / "settings.ini";
+  ao.settingsFile = options_.settingsFile.empty() ? shippedData() / "settings.ini" : options_.settingsFile;
   ao.seed = options_.seed;
   ao.firstRoom = options_.firstRoom;
   app_ = std::make_unique<App>(std::move(ao), std::move(s));

@@ -18,6 +18,7 @@
 // What a test chooses about the app it starts.
 struct TestOptions {
   std::filesystem::path dataRoot;  // empty = the shipped data/; or a fixture folder
+  std::filesystem::path settingsFile;  // empty = the shipped data/settings.ini
   std::filesystem::path saveDir;   // empty = a fresh temporary folder, removed afterwards
   DateTime date{2026, 12, 26, 9, 0, 0};
   PlatformKind platform = PlatformKind::Desktop;

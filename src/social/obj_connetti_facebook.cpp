@@ -1,0 +1,18 @@
+#include "social/obj_connetti_facebook.h"
+
+#include "core/obj_ini.h"
+#include "core/screen_table.h"
+#include "social/obj_connessione_facebook.h"
+
+void OBJ_CONNETTI_FACEBOOK::create() {
+  runtime().setRoomBackground(ROOM_CONNETTI_FACEBOOK, kStartupBackground);  // the white text must read
+  runtime().createByName("OBJ_SCRIPT_VIEW_CENTRATA");
+  runtime().createByName("OBJ_CHIUDI");
+  runtime().create<OBJ_CONNESSIONE_FACEBOOK>();
+}
+
+void OBJ_CONNETTI_FACEBOOK::step() {
+  if (g().Auth == 1 && g().FACEBOOK_id != "none") runtime().gotoRoom(g().RoomRitorno);
+}
+
+void OBJ_CONNETTI_FACEBOOK::drawGui(Renderer& r) { drawStartupText(*this, r, "Loading..."); }
