@@ -1,5 +1,40 @@
 #include "settings/register_settings.h"
 
-#include "core/app.h"
+#include <string>
 
-void register_settings(App& app) { (void)app; }
+#include "core/app.h"
+#include "home/home_services.h"
+#include "settings/feed_sharing.h"
+#include "settings/local_reminders.h"
+#include "settings/obj_chiedi.h"
+#include "settings/obj_condividi_app.h"
+#include "settings/obj_critica.h"
+#include "settings/obj_uscita.h"
+#include "settings/obj_vota_app.h"
+#include "settings/prompt_screen.h"
+
+namespace {
+
+// The services the home screen runs on its builds.
+void registerHomeServices(App& app) {
+  RoutineTable& routines = app.routines();
+  routines.addNamed(std::string(home_service::kPromptLauncher),
+                    [](App& a, Instance*) { a.runtime().create<OBJ_CHIEDI>(); });
+  routines.addNamed(std::string(home_service::kRemindersPrompt), [](App& a, Instance*) { openRemindersPrompt(a); });
+  routines.addNamed(std::string(home_service::kRenewReminders), [](App& a, Instance*) { renewReminders(a); });
+}
+
+}  // namespace
+
+void register_settings(App& app) {
+  Runtime& rt = app.runtime();
+  rt.registerClass<OBJ_USCITA>(OBJ_USCITA::kName);
+  rt.registerClass<OBJ_VOTA_APP>(OBJ_VOTA_APP::kName);
+  rt.registerClass<OBJ_CRITICA>(OBJ_CRITICA::kName);
+  rt.registerClass<OBJ_CONDIVIDI_APP>(OBJ_CONDIVIDI_APP::kName);
+  rt.registerClass<OBJ_CHIEDI>(OBJ_CHIEDI::kName);
+  rt.registerClass<PromptLoadingCover>(PromptLoadingCover::kName);
+  registerLocalReminders(app);
+  registerFeedSharing(app);
+  registerHomeServices(app);
+}

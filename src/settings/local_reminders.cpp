@@ -1,0 +1,231 @@
+#include "settings/local_reminders.h"
+
+#include "core/analytics.h"
+#include "core/kit_draw.h"
+#include "core/kit_style.h"
+#include "core/routine_table.h"
+#include "core/stores.h"
+
+namespace {
+
+constexpr Color kBluApp{74, 139, 245};
+constexpr int kPromptDepth = -90000;  // over the screen, under the transitions
+constexpr float kSlideSpeed = 71;
+
+struct SeriesStep {
+  int days;
+  enum Kind { GiornoA, GiornoDue, Manchi } kind;
+};
+constexpr SeriesStep kSeries[] = {{1, SeriesStep::GiornoA},  {2, SeriesStep::GiornoDue}, {7, SeriesStep::Manchi},
+                                  {11, SeriesStep::Manchi},  {17, SeriesStep::Manchi},   {33, SeriesStep::Manchi}};
+
+}  // namespace
+
+TxtPushNotification SCR_TXT_PUSH_NOTIFICATION(std::string_view lingua) {
+  if (lingua == "it")
+    return {"Posso Inviarti delle Notifiche per Motivarti e Ricordarti che devi allenarti?",
+            "Ricordamelo alle 8",
+            "Ricordamelo alle 10",
+            "Ricordamelo alle 13",
+            "Ricordamelo alle 17",
+            "No grazie",
+            "Forza!",
+            "Non essere pigro. Allenati!",
+            "Mi raccomando!",
+            "Allenati, essere costante ti aiuta ad ottenere risultati!",
+            "Manchi da un po' di tempo!",
+            "Perchè non provi ad allenarti? Basta poco per migliorare salute e forma fisica."};
+  if (lingua == "es")
+    return {"¿Puedo enviarte notificaciones para motivarte y Recordarte que tienes que entrenarte?",
+            "Recuérdamelo a las 8",
+            "Recuérdamelo a las 10",
+            "Recuérdamelo a las 13",
+            "Recuérdamelo a las 17",
+            "No gracias",
+            "¡Ánimo!",
+            "No seas perezoso. ¡Entrenate!",
+            "¡Ten cuidado!",
+            "¡Entrénate, ser constante te ayuda a obtener resultados!",
+            "¡No te entrenas desde hace bastante tiempo!",
+            "¿Por qué no tratas de entrenarte? Se necesita muy poco para mejorar la salud y la forma física."};
+  return {"Can I Send you Notifications to Motivate you and Remind you that you have to train?",
+          "Remind me at 8",
+          "Remind me at 10",
+          "Remind me at 13",
+          "Remind me at 17",
+          "I do not want to be motivated",
+          "Come on!",
+          "Don’t be lazy, Train!",
+          "Don’t forget!",
+          "Train, being constant helps you get results!",
+          "You’ve been missing for quite some time!",
+          "Why not try  training? You only need a little to improve your health and fitness."};
+}
+
+void SCR_SETTA_NOTIFICHE(App& app, const TxtPushNotification& txt, const DateTime& today, int hour, GiornoDue due) {
+  const std::string tag(kReminderTag);
+  for (const SeriesStep& s : kSeries) {
+    const DateTime when = daysAheadAtHour(today, s.days, hour);
+    const bool giornoA = s.kind == SeriesStep::GiornoA || (s.kind == SeriesStep::GiornoDue && due == GiornoDue::A);
+    const bool manchi = s.kind == SeriesStep::Manchi;
+    const std::string& title =
+        manchi ? txt.TxtTitoloNotificaManchi : giornoA ? txt.TxtTitoloNotificaGiornoA : txt.TxtTitoloNotificaGiornoB;
+    const std::string& text =
+        manchi ? txt.TxtTestoNotificaManchi : giornoA ? txt.TxtTestoNotificaGiornoA : txt.TxtTestoNotificaGiornoB;
+    app.notifier().schedule(when, title, text, tag);
+    const char* line = s.kind == SeriesStep::GiornoA ? "Notifica Push Settata:"
+                       : manchi                      ? "Notifica Push Manchi Settata:"
+                       : giornoA                     ? "Notifica Push A Settata:"
+                                                     : "Notifica Push B Settata:";
+    app.diag().line(std::string(line) + " " + formatDateTime(app.calendar().now()));
+  }
+}
+
+void SCR_CANCELLA_NOTIFICHE(App& app) {
+  for (const PendingNotification& n : app.notifier().pending()) {
+    if (n.data != kReminderTag) continue;
+    app.notifier().cancel(n.id);
+    app.diag().line("Cancello: " + std::to_string(n.id));
+  }
+}
+
+void renewReminders(App& app) {
+  const TxtPushNotification txt = SCR_TXT_PUSH_NOTIFICATION(app.globals().GlobalLingua);
+  const DateTime today = app.calendar().now();
+  const int hour = static_cast<int>(readSetting(app, SettingsFile::kInfoBase, "OrarioNotifiche", 0));
+  SCR_CANCELLA_NOTIFICHE(app);
+  SCR_SETTA_NOTIFICHE(app, txt, today, hour, GiornoDue::A);
+}
+
+bool remindersPromptDue(const AppGlobals& g) { return g.NumeroAllenamenti >= 1 && g.GlobalStatoNotifiche == 2; }
+
+void openRemindersPrompt(App& app) {
+  app.globals().GlobalResetNotifiche = 0;
+  app.runtime().create<OBJ_PUSH_NOTIFICATION>(0, 0, kPromptDepth);
+}
+
+namespace {
+// The settings-style switch: store the state, keep the list's scroll, rebuild the screen.
+void switchReminders(App& app, int state) {
+  AppGlobals& g = app.globals();
+  g.GlobalStatoNotifiche = state;
+  writeSetting(app, SettingsFile::kInfoBase, "GlobalStatoNotifiche", state);
+  if (state == 0) SCR_CANCELLA_NOTIFICHE(app);
+  g.GlobalYviewSetting = app.runtime().camera().y;
+  app.runtime().restartRoom();
+}
+}  // namespace
+
+void SCR_NOTIFICHE_ON(App& app, Instance*) { switchReminders(app, 1); }
+void SCR_NOTIFICHE_OFF(App& app, Instance*) { switchReminders(app, 0); }
+
+// ---- OBJ_PUSH_NOTIFICATION ----
+
+void OBJ_PUSH_NOTIFICATION::create() {
+  depth = kPromptDepth;
+  txt_ = SCR_TXT_PUSH_NOTIFICATION(g().GlobalLingua);
+  Runtime& rt = runtime();
+  // Everything under the prompt stands still, except the camera set-up and what keeps the
+  // navigation state of the whole run.
+  rt.deactivateAllExcept({this});
+  rt.activateClass("OBJ_SCRIPT_VIEW_SX");
+  rt.activateClass("OBJ_SCRIPT_VIEW_CENTRATA");
+  rt.activateClass("NavigationKeeper");
+  rt.camera().y = 0;
+
+  const float a = static_cast<float>(g().Altezza), w = static_cast<float>(g().Larghezza);
+  PlaccaAH = a / 3;
+  PlaccaBH = a - PlaccaAH;
+  PulsantiH = (PlaccaBH - 10) / 5 - 10;
+  PulsantiW = w - 40;
+}
+
+void OBJ_PUSH_NOTIFICATION::roomStart() { setUpView(); }
+
+void OBJ_PUSH_NOTIFICATION::setUpView() {
+  Camera& cam = runtime().camera();
+  cam.width = static_cast<float>(g().Larghezza);
+  cam.height = app().isPhone() ? 1024.0f : static_cast<float>(g().Altezza);
+  cam.x = 0;
+}
+
+void OBJ_PUSH_NOTIFICATION::step() {
+  for (float& a : alpha_)
+    if (a < 1) a = a + 0.1f > 1 ? 1 : a + 0.1f;
+  if (ParteAnimazione == 1) {
+    AnimaX -= kSlideSpeed;
+    if (AnimaX < -static_cast<float>(g().Larghezza)) destroy();
+  }
+}
+
+int OBJ_PUSH_NOTIFICATION::buttonAt(float sx, float sy) const {
+  if (sx <= 20 || sx >= 20 + PulsantiW) return -1;
+  for (int k = 0; k < kButtons; ++k)
+    if (sy > buttonTop(k) && sy < buttonTop(k) + PulsantiH) return k;
+  return -1;
+}
+
+void OBJ_PUSH_NOTIFICATION::globalPress(float x, float y) {
+  const Camera& cam = runtime().camera();
+  const int k = buttonAt(x - cam.x, y - cam.y);
+  if (k >= 0) alpha_[k] = 0.3f;
+}
+
+void OBJ_PUSH_NOTIFICATION::globalRelease(float x, float y) {
+  // A second tap before or after the answer would schedule the series twice.
+  if (answering_) return;
+  releasedOn_ = app().calendar().now();
+  const Camera& cam = runtime().camera();
+  const int k = buttonAt(x - cam.x, y - cam.y);
+  if (k < 0) return;
+  answering_ = true;
+  setTimer(k, kAnswerFrames);
+}
+
+void OBJ_PUSH_NOTIFICATION::timer(int n) {
+  if (n >= 0 && n < kButtons) answer(n);
+}
+
+void OBJ_PUSH_NOTIFICATION::answer(int k) {
+  AppGlobals& gl = g();
+  const int hour = kHours[k];
+  const bool yes = k < kButtons - 1;
+  {
+    SettingsFile store(app());
+    store.writeNumber(SettingsFile::kInfoBase, "GlobalStatoNotifiche", yes ? 1 : 0);
+    if (yes) store.writeNumber(SettingsFile::kInfoBase, "OrarioNotifiche", hour);
+    store.close();
+  }
+  gl.GlobalStatoNotifiche = yes ? 1 : 0;
+  if (yes) SCR_SETTA_NOTIFICHE(app(), txt_, releasedOn_, hour, GiornoDue::B);
+  analyticsEvent(app(), yes ? "SiNotifiche" : "NoNotifiche");
+  runtime().activateAll();
+  ParteAnimazione = 1;
+}
+
+void OBJ_PUSH_NOTIFICATION::drawGui(Renderer& r) {
+  const float a = static_cast<float>(g().Altezza), w = static_cast<float>(g().Larghezza);
+  const float dx = AnimaX;
+  r.drawRect(dx, 0, dx + w, PlaccaAH, kBluApp);
+  kit::drawTopLeft(app(), r, kit::kSprTrainer, dx + w - 155, 5);
+  r.drawText(dx + 50, PlaccaAH / 2, txt_.TxtPossoInviare,
+             TextStyle{.font = "OpenSans18", .color = kWhite, .halign = HAlign::Left, .valign = VAlign::Middle,
+                       .wrapWidth = w - 230, .lineSep = 30});
+  r.drawRect(dx, PlaccaAH, dx + w, a, kit::kGrigioSfondo);
+  const std::string* labels[kButtons] = {&txt_.TxtSiAlle8, &txt_.TxtSiAlle10, &txt_.TxtSiAlle13, &txt_.TxtSiAlle17,
+                                         &txt_.TxtNo};
+  const TextStyle label{.font = "OpenSans18", .color = kBlack, .halign = HAlign::Center, .valign = VAlign::Middle};
+  for (int k = 0; k < kButtons; ++k) {
+    const float top = buttonTop(k), mid = top + PulsantiH / 2;
+    r.drawRect(dx + 20, top, dx + 20 + PulsantiW, top + PulsantiH, kWhite, alpha_[k]);
+    r.drawRect(dx + 20, top + PulsantiH - 1, dx + 20 + PulsantiW, top + PulsantiH, kit::kArgento);
+    kit::drawCentred(app(), r, kit::kSprChevron, dx + 20 + PulsantiW - 40, mid, 0, 0, kit::kArgento);
+    r.drawText(dx + w / 2, mid, *labels[k], label);
+  }
+}
+
+void registerLocalReminders(App& app) {
+  app.runtime().registerClass<OBJ_PUSH_NOTIFICATION>(OBJ_PUSH_NOTIFICATION::kName);
+  app.routines().add(routine::SCR_NOTIFICHE_ON, "SCR_NOTIFICHE_ON", SCR_NOTIFICHE_ON);
+  app.routines().add(routine::SCR_NOTIFICHE_OFF, "SCR_NOTIFICHE_OFF", SCR_NOTIFICHE_OFF);
+}

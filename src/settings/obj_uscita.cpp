@@ -1,0 +1,107 @@
+#include "settings/obj_uscita.h"
+
+#include "core/config.h"
+#include "core/kit_draw.h"
+#include "core/list_rows.h"
+#include "core/routine_table.h"
+#include "core/screen_table.h"
+
+namespace {
+constexpr float kButtonH = 70;
+constexpr double kActionRowH = 100;
+constexpr double kSafeArea = 61;  // rows count taps only above the bottom band
+constexpr const char* kHeadPicture = "SPR_ICONA_USCITA";
+constexpr const char* kMessage = "Press the Home Button to exit the app";
+}  // namespace
+
+TxtRoomEnd SCR_TXT_ROOM_END(std::string_view lingua) {
+  if (lingua == "it")
+    return {"Se ti è piaciuta...", "Consiglia l'app", "Puoi seguirci su...", "Youtube", "Facebook", "Google+",
+            "Twitter", "CHIUDI", "NON CHIUDERE", "Grazie per averci scelto...", "Invita Amici"};
+  if (lingua == "es")
+    return {"Se encuentras útiles las app...", "Recomienda la aplicación", "Puedes seguirnos en...", "Youtube",
+            "Facebook", "Google+", "Twitter", "CIERRA", "NO CIERRES", "Gracias por elegirnos...", "Invita Amigos"};
+  return {"If you like the app...", "Share With Friends", "Follow us on...", "Youtube", "Facebook", "Google+",
+          "Twitter", "CLOSE", "DON'T CLOSE", "Thanks for choosing us...", "Invite Friends"};
+}
+
+void OBJ_USCITA::create() {
+  txt_ = SCR_TXT_ROOM_END(g().GlobalLingua);
+  buildOverlayFrame(FrameParts{.backObject = nullptr});
+  runtime().camera().y = 0;
+  look.plate = kPlacca;
+  look.icon = kHeadPicture;
+  look.turningIcon = false;
+  look.buttonColor = kWhite;  // the band holds two buttons of its own instead of the list's one
+  SCR_USCITA();
+}
+
+void OBJ_USCITA::SCR_USCITA() {
+  const LinkEsterni links = SCR_DATA_LINK_ESTERNI(app());
+  const float rowX = card().left + 25;
+  const double rowW = g().GlobalOverlayW - 50;
+  auto action = [&](const std::string& text, const char* kind, Color circle, const char* icon) {
+    auto* row = runtime().create<OBJ_ITEM_SOCIAL>(rowX, static_cast<float>(QuiY));
+    row->TestoItem = text;
+    row->TipoItem = kind;
+    row->ColoreCerchio = circle;
+    row->SpriteItem = icon;
+    row->ColoreIcona = kWhite;
+    row->AltezzaItem = kActionRowH;
+    row->width = rowW;
+    row->SAFE_AREA = kSafeArea;
+    QuiY += kActionRowH;
+    return row;
+  };
+  auto link = [&](const std::string& text, std::string_view url, Color circle, const char* icon) {
+    action(text, "LINK", circle, icon)->LinkItem = std::string(url);
+  };
+
+  QuiY = 350;
+  addTitle(txt_.TxtUtile);
+  action(txt_.TxtConsiglia, "SHARE", Color{168, 211, 36},
+         app().device().platform() == PlatformKind::Ios ? "SPR_ICO_CONDIVIDI_IOS" : "SPR_ICO_CONDIVIDI");
+  action(txt_.TxtInvitaAmici, "SCRIPT", Color{80, 192, 233}, "SPR_ICO_INVITA")->Script = routine::SCR_SEND_INVITE;
+  addTitle(txt_.TxtTitoSeguici);
+  link(txt_.TxtYoutube, links.TxtLinkYoutube, Color{224, 41, 39}, "SPR_BADGE_VIDEO");
+  link(txt_.TxtFacebook, links.TxtLinkFacebook, Color{58, 87, 149}, "SPR_FACEBOOK_ICO");
+  link(txt_.TxtGoogle, links.TxtLinkGoogle, Color{223, 74, 50}, "SPR_ICO_GOOGLE");
+  link(txt_.TxtTwitter, links.TxtLinkTwitter, Color{85, 172, 238}, "SPR_ICO_TWITTER");
+  finishList(270);
+}
+
+void OBJ_USCITA::step() {
+  // Leaving from here means leaving the app; the close button does nothing on this key.
+  if (runtime().touch().backReleased) runtime().requestEnd();
+}
+
+float OBJ_USCITA::buttonWidth() const { return static_cast<float>((g().GlobalOverlayW - 40) / 2); }
+float OBJ_USCITA::closeLeft() const { return card().left + 15; }
+float OBJ_USCITA::stayLeft() const { return static_cast<float>(g().Larghezza / 2 + 5); }
+
+void OBJ_USCITA::drawGui(Renderer& r) {
+  const float a = static_cast<float>(g().Altezza);
+  OverlayListScreen::drawGui(r);  // the title strip and the bottom band
+  const float top = buttonTop(), w = buttonWidth();
+  r.drawRect(closeLeft(), top, closeLeft() + w, top + kButtonH, kit::kRosa);
+  r.drawRect(stayLeft(), top, stayLeft() + w, top + kButtonH, kit::kVerdeBarra);
+  const TextStyle label{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center,
+                        .valign = VAlign::Middle, .scale = 0.8f};
+  r.drawText(closeLeft() + w / 2, a - 90, txt_.TxtChiudi, label);
+  r.drawText(stayLeft() + w / 2, a - 90, txt_.TxtRitorna, label);
+}
+
+void OBJ_USCITA::globalRelease(float x, float y) {
+  if (!inputOpen(g())) return;
+  const Camera& cam = runtime().camera();
+  const float sx = x - cam.x, sy = y - cam.y;
+  if (sy <= buttonTop() || sy >= buttonTop() + kButtonH) return;
+  const float w = buttonWidth();
+  if (sx > closeLeft() && sx < closeLeft() + w) {
+    runtime().requestEnd();
+    // Where the platform keeps the app running, this is the user's way out.
+    app().messages().show(kMessage);
+  } else if (sx > stayLeft() && sx < stayLeft() + w) {
+    runtime().gotoRoom(ROOM_MAIN_HOME);
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "platform/http_client.h"
+
+class App;
+
+// ProfileUpload: the one-time registration of the stored social profile with the maker's web
+// service. A form POST of the twelve FACEBOOK_<field> texts in the profile's field order, then
+// the configured password `passa`, to the registration script with the query CodiceAppID.
+
+// The form body's fields, in the order they are sent. Holds the password: never log it.
+FormFields profileUploadFields(App& app, const std::array<std::string, 12>& storedProfile);
+// The registration address with the app code; empty when the build has no (https) endpoint.
+std::string profileUploadUrl(App& app);
+// Sends the registration; the request id, or 0 when nothing was sent. The body and the
+// password never reach the diagnostics.
+int sendProfileUpload(App& app, const std::array<std::string, 12>& storedProfile);
+
+// Registers home's three social profile services: the profile request, its storage and the
+// registration.
+void registerProfileServices(App& app);
