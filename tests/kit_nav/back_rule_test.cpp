@@ -305,7 +305,9 @@ TEST(Routines, KitRoutinesByNumber) {
     t.frames(c.frames);
     EXPECT_EQ(t.room(), c.expectedRoom) << c.number;
     EXPECT_EQ(t.g().GlobalLingua, c.lingua ? c.lingua : "none") << c.number;
-    if (c.lingua) EXPECT_FALSE(t.ini("Data_1.ini", "InfoBase", "GlobalLingua").has_value()) << "not saved";
+    if (c.lingua) {
+      EXPECT_FALSE(t.ini("Data_1.ini", "InfoBase", "GlobalLingua").has_value()) << "not saved";
+    }
   }
 }
 
@@ -351,7 +353,9 @@ TEST(BottomCloseBar, StartsThePinkMenuTransitionHomeFromItsBand) {
     t.tap(c.x, c.y);
     auto* m = t.rt().find<OBJ_ANIMA_MENU>();
     EXPECT_EQ(m != nullptr, c.acts) << c.x << "," << c.y;
-    if (m) EXPECT_EQ(m->Stanza, ROOM_MAIN_HOME);
+    if (m) {
+      EXPECT_EQ(m->Stanza, ROOM_MAIN_HOME);
+    }
   }
 }
 
