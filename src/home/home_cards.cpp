@@ -99,6 +99,15 @@ void HomeCard::drawUnderShadow(Renderer& r) const {
   for (int i = 0; i < 3; ++i) r.drawLine(x, y2 + 1 + i, x2, y2 + 1 + i, 1, kBlack, kShadow[i]);
 }
 
+void HomeCard::drawIconCard(Renderer& r, const std::string& icon) const {
+  drawBody(r);
+  drawColouredTop(r);
+  drawPicture(r, icon);
+  drawTitle(r);
+  drawSubText(r);
+  drawOutline(r, true);
+}
+
 template <class T>
 T* HomeCard::expand(ScreenId target, const std::string& picture) {
   auto* t = runtime().create<T>(25, y + kTop - runtime().camera().y);
@@ -193,7 +202,7 @@ void OBJ_ITEM_HOME_TESTATA::draw(Renderer& r) {
 
 // ---- the section cards ----
 
-void OBJ_ITEM_HOME_SPECIALE::create() {
+void HomeRoomCard::create() {
   HomeCard::create();
   AltezzaPlacca = kSectionHeight;
   AltezzaRoom = g().Altezza;
@@ -217,20 +226,7 @@ void OBJ_ITEM_HOME_SPECIALE::onTap() {
   g().ColoreHeader = ColoreRettangolo;
 }
 
-void OBJ_ITEM_HOME_GOROOM::create() {
-  HomeCard::create();
-  AltezzaPlacca = kSectionHeight;
-  AltezzaRoom = g().Altezza;
-}
-
-void OBJ_ITEM_HOME_GOROOM::draw(Renderer& r) {
-  drawBody(r);
-  drawColouredTop(r);
-  drawPicture(r, SpriteIcona);
-  drawTitle(r);
-  drawSubText(r);
-  drawOutline(r, true);
-}
+void OBJ_ITEM_HOME_GOROOM::draw(Renderer& r) { drawIconCard(r, SpriteIcona); }
 
 void OBJ_ITEM_HOME_GOROOM::onTap() {
   sizeTarget(IdRoom, AltezzaRoom);
@@ -242,22 +238,9 @@ void OBJ_ITEM_HOME_GOLINK::create() {
   AltezzaPlacca = kSectionHeight;
 }
 
-void OBJ_ITEM_HOME_GOLINK::draw(Renderer& r) {
-  drawBody(r);
-  drawColouredTop(r);
-  drawPicture(r, SpriteIcona);
-  drawTitle(r);
-  drawSubText(r);
-  drawOutline(r, true);
-}
+void OBJ_ITEM_HOME_GOLINK::draw(Renderer& r) { drawIconCard(r, SpriteIcona); }
 
 void OBJ_ITEM_HOME_GOLINK::onTap() { app().urls().open(IdLink, "_blank"); }
-
-void OBJ_ITEM_HOME_FANPAGE::create() {
-  HomeCard::create();
-  AltezzaPlacca = kSectionHeight;
-  AltezzaRoom = g().Altezza;
-}
 
 void OBJ_ITEM_HOME_FANPAGE::setup() { SpriteProgramma = kSprTestataHome; }
 

@@ -44,6 +44,8 @@ class HomeCard : public DeferredSetup {
   void drawPlayButton(Renderer& r) const;
   void drawOutline(Renderer& r, bool underShadow) const;
   void drawUnderShadow(Renderer& r) const;
+  // A section card: coloured top with its icon, title, sub text, outline.
+  void drawIconCard(Renderer& r, const std::string& icon) const;
 
   // Starts the card expansion from the lower edge of the 150-high top, in screen space.
   template <class T>
@@ -89,13 +91,18 @@ class OBJ_ITEM_HOME_TESTATA final : public HomeCard {
   void draw(Renderer& r) override;
 };
 
-// A section card opening a screen of its own height: the diet card.
-class OBJ_ITEM_HOME_SPECIALE final : public HomeCard {
+// A 250-high section card opening screen IdRoom, which it gives the height AltezzaRoom first.
+class HomeRoomCard : public HomeCard {
  public:
-  static constexpr const char* kName = "OBJ_ITEM_HOME_SPECIALE";
   ScreenId IdRoom = 0;
   double AltezzaRoom = 1024;  // Altezza at creation
   void create() override;
+};
+
+// The diet card: sets the current program and the header colour at the tap.
+class OBJ_ITEM_HOME_SPECIALE final : public HomeRoomCard {
+ public:
+  static constexpr const char* kName = "OBJ_ITEM_HOME_SPECIALE";
   void draw(Renderer& r) override;
 
  protected:
@@ -103,13 +110,10 @@ class OBJ_ITEM_HOME_SPECIALE final : public HomeCard {
 };
 
 // A section card with an icon, opening a screen; the current program stays.
-class OBJ_ITEM_HOME_GOROOM final : public HomeCard {
+class OBJ_ITEM_HOME_GOROOM final : public HomeRoomCard {
  public:
   static constexpr const char* kName = "OBJ_ITEM_HOME_GOROOM";
-  ScreenId IdRoom = 0;
-  double AltezzaRoom = 1024;
   std::string SpriteIcona;
-  void create() override;
   void draw(Renderer& r) override;
 
  protected:
@@ -130,12 +134,9 @@ class OBJ_ITEM_HOME_GOLINK final : public HomeCard {
 };
 
 // A card whose top is its own picture, changing screen at once.
-class OBJ_ITEM_HOME_FANPAGE final : public HomeCard {
+class OBJ_ITEM_HOME_FANPAGE final : public HomeRoomCard {
  public:
   static constexpr const char* kName = "OBJ_ITEM_HOME_FANPAGE";
-  ScreenId IdRoom = 0;
-  double AltezzaRoom = 1024;
-  void create() override;
   void draw(Renderer& r) override;
 
  protected:
