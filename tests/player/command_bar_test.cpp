@@ -1,0 +1,130 @@
+// The command bar: pause and resume, the leave question, the sound toggles.
+#include <gtest/gtest.h>
+
+#include "player_support.h"
+
+using namespace player_test;
+
+namespace {
+
+struct Bar {
+  float W;
+  float pauseX() const { return W - 30 - W / 2 + 20; }
+  float stopX() const { return W - 20 - W / 4 + 20; }
+  static constexpr float kY = 974;
+};
+
+Bar bar(Player& p) { return Bar{static_cast<float>(p.g().Larghezza)}; }
+
+}  // namespace
+
+TEST(CommandBar, PauseFreezesTheCountdownAndAnyTapResumesIt) {
+  Player p(Day{{{1, 0, 30}}});
+  p.start();
+  p.frames(100);
+  p.tap(bar(p).pauseX(), Bar::kY);
+  const double shown = p.g().GlobalSecondoCorrente;
+  EXPECT_TRUE(p.t().audio().paused());
+  EXPECT_EQ(p.t().rt().instanceCount("OBJ_PAUSA_RESTART"), 1) << "the release that opened it does not close it";
+  const int ticks = p.playCount("clock");
+  p.frames(150);
+  EXPECT_EQ(p.g().GlobalSecondoCorrente, shown);
+  EXPECT_EQ(p.playCount("clock"), ticks) << "the timers stand still";
+  EXPECT_FALSE(p.t().hasText("PAUSE")) << "the page covers the screen";
+  p.tap(300, 300);
+  EXPECT_FALSE(p.t().audio().paused());
+  EXPECT_EQ(p.t().rt().instanceCount("OBJ_PAUSA_RESTART"), 0);
+  p.frames(31);
+  EXPECT_EQ(p.g().GlobalSecondoCorrente, shown - 1) << "the countdown goes on from where it stood";
+}
+
+TEST(CommandBar, LeaveQuestionNoAndBackResumeYesLeavesWithoutRecording) {
+  Player p(Day{{{1, 0, 30}, {2, 0, 30}}, 2});
+  p.start();
+  p.frames(60);
+  const float W = bar(p).W;
+  enum class Answer { No, Back };
+  for (Answer a : {Answer::No, Answer::Back}) {
+    p.tap(bar(p).stopX(), Bar::kY);
+    ASSERT_EQ(p.t().rt().instanceCount("OBJ_VUOI_ABBANDONARE"), 1);
+    EXPECT_TRUE(p.t().hasText("Do you want to leave this workout?"));
+    EXPECT_TRUE(p.t().audio().paused());
+    const double shown = p.g().GlobalSecondoCorrente;
+    p.tap(bar(p).pauseX(), Bar::kY);  // the bar's own buttons do nothing under the question
+    EXPECT_EQ(p.t().rt().instanceCount("OBJ_PAUSA_RESTART"), 0);
+    p.frames(60);
+    EXPECT_EQ(p.g().GlobalSecondoCorrente, shown);
+    if (a == Answer::No) p.tap(W / 2, 600);
+    else p.back();
+    EXPECT_EQ(p.t().rt().instanceCount("OBJ_VUOI_ABBANDONARE"), 0);
+    EXPECT_FALSE(p.t().audio().paused());
+    p.frames(31);
+    EXPECT_EQ(p.g().GlobalSecondoCorrente, shown - 1);
+  }
+
+  // Into the second circuit, then YES.
+  const float skipX = W - 60, skipY = 180;
+  for (int i = 0; i < 2; ++i) {  // exercise 1 of circuit 2
+    p.tap(skipX, skipY);
+    p.untilChange(40);
+  }
+  ASSERT_EQ(p.g().GlobalCicloCorrente, 2);
+  p.frames(5);
+  p.tap(bar(p).stopX(), Bar::kY);
+  const ScreenId back = p.g().StanzaPrecedente;
+  p.tap(W / 2, 700);
+  p.frame();
+  EXPECT_EQ(p.t().room(), back);
+  EXPECT_LT(back, ROOM_PREPARATI);
+  EXPECT_EQ(p.g().GlobalNumeroEsercizio, 1);
+  EXPECT_EQ(p.g().GlobalCicloCorrente, 1);
+  EXPECT_FALSE(p.t().ini("Data_1.ini", "InfoBase", "NumeroAllenamenti").has_value()) << "nothing is recorded";
+  EXPECT_FALSE(p.t().audio().isPlaying(kTrack));
+}
+
+TEST(CommandBar, SoundTogglesSwitchAndAreSavedAtOnce) {
+  Player p(Day{{{1, 0, 45}}});
+  p.start();
+  p.frames(3);
+  ASSERT_TRUE(p.t().audio().isPlaying(kTrack));
+  struct Toggle {
+    float x;
+    const char* key;
+    double AppGlobals::*field;
+  };
+  for (const Toggle& tg : {Toggle{40, "StatoMusica", &AppGlobals::StatoMusica},
+                           Toggle{113, "StatoRespiro", &AppGlobals::StatoRespiro},
+                           Toggle{186, "StatoVoce", &AppGlobals::StatoVoce}}) {
+    p.tap(tg.x, Bar::kY);
+    EXPECT_EQ(p.g().*tg.field, 0) << tg.key;
+    EXPECT_EQ(p.t().ini("Data_1.ini", "InfoBase", tg.key), "0") << tg.key;
+    p.tap(tg.x, Bar::kY);
+    EXPECT_EQ(p.g().*tg.field, 1) << tg.key;
+    EXPECT_EQ(p.t().ini("Data_1.ini", "InfoBase", tg.key), "1") << tg.key;
+  }
+  // Music back on: from its beginning, looped, at the bar's priority; breathing loop 2 again.
+  int loops = 0;
+  for (const Heard& h : p.heard())
+    if (h.op == "loop" && h.name == kTrack) {
+      ++loops;
+      if (loops > 1) EXPECT_EQ(h.priority, 2);
+    }
+  EXPECT_GE(loops, 3) << "started by the screen, by the music toggle and again after the voice went off";
+  EXPECT_TRUE(p.t().audio().isPlaying("SOU_RESPIRO_VELOCE"));
+
+  // Music off stays off for the next exercise.
+  p.tap(40, Bar::kY);
+  p.forget();
+  p.frames(40);
+  EXPECT_EQ(p.played(kTrack), nullptr);
+}
+
+TEST(CommandBar, GetReadyScreenHasNoToggles) {
+  Player p(Day{{{1, 20, 30}}});
+  p.start();
+  p.frames(2);
+  EXPECT_EQ(p.t().renderer().findSprite("SPR_MUSIC_ON"), nullptr);
+  p.tap(40, Bar::kY);
+  EXPECT_EQ(p.g().StatoMusica, 1);
+  EXPECT_FALSE(p.t().ini("Data_1.ini", "InfoBase", "StatoMusica").has_value());
+}
