@@ -72,6 +72,16 @@ TestApp::TestApp(TestOptions options) : options_(std::move(options)) {
   s.device = std::move(dev);
 
   installFakeServices(s, fakes_);
+  if (options_.replaceServices) {
+    options_.replaceServices(s);
+    if (s.http.get() != fakes_.http) fakes_.http = nullptr;
+    if (s.urls.get() != fakes_.urls) fakes_.urls = nullptr;
+    if (s.analytics.get() != fakes_.analytics) fakes_.analytics = nullptr;
+    if (s.messages.get() != fakes_.messages) fakes_.messages = nullptr;
+    if (s.images.get() != fakes_.images) fakes_.images = nullptr;
+    if (s.notifier.get() != fakes_.notifier) fakes_.notifier = nullptr;
+    if (s.social.get() != fakes_.social) fakes_.social = nullptr;
+  }
 
   AppOptions ao;
   ao.dataRoot = options_.dataRoot.empty() ? shippedData() : options_.dataRoot;

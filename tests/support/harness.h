@@ -29,6 +29,9 @@ struct TestOptions {
   ScreenId firstRoom = 0;
   bool registerApp = true;  // register every screen of the app
   std::function<void(App&)> registerExtra;  // test screens
+  // Replaces services after the fakes are in place (a real HTTP client against a loopback
+  // server ...); the fake pointer of a replaced service is cleared.
+  std::function<void(AppServices&)> replaceServices;
   bool start = true;
 };
 
