@@ -71,6 +71,23 @@ void ExerciseAnimation::step() {
 
 void ExerciseAnimation::timer(int n) { holdEnded(n); }
 
+ExerciseAnimation::Turn ExerciseAnimation::forwardAndBack(int frames, int& ritorno) {
+  const int f = frame();
+  if (f == 0 && ritorno == 1) {
+    ritorno = 0;
+    imageIndex = 0;
+    imageDirection = 1;
+    return Turn::BackAtStart;
+  }
+  if (f == 0 && imageDirection == 0) imageDirection = 1;
+  if (f == frames - 1 && ritorno == 0) {
+    ritorno = 1;
+    imageDirection = -1;
+    return Turn::AtEnd;
+  }
+  return Turn::None;
+}
+
 void ExerciseAnimation::drawGui(Renderer& r) {
   if (sprite.empty() || !stripExists(sprite)) return;
   r.drawSprite(sprite, frame(), x, y, xscale, yscale, 0, tint, alpha);
@@ -145,23 +162,21 @@ void OBJ_ANIMAZIONE_2::prepare() {
 }
 
 void OBJ_ANIMAZIONE_2::tick(int frames) {
-  const int f = frame();
-  if (f == 0 && ritorno == 1) {
-    // Back at the start of a strip: the other one plays next (a missing one is skipped).
-    const bool wasB = onB_;
-    if (wasB || stripExists(b_)) onB_ = !onB_;
-    if (wasB && SequenzaInversa == 1) countRepetition();  // back at the start position after B
-    if (onB_) PrimaFatta = 1;
-    sprite = onB_ ? b_ : a_;
-    imageIndex = 0;
-    ritorno = 0;
-    imageDirection = 1;
-  } else if (f == 0 && imageDirection == 0) {
-    imageDirection = 1;
-  } else if (f == frames - 1 && ritorno == 0) {
-    imageDirection = -1;
-    ritorno = 1;
-    if (onB_ && SequenzaInversa == 0) countRepetition();
+  switch (forwardAndBack(frames, ritorno)) {
+    case Turn::BackAtStart: {
+      // Back at the start of a strip: the other one plays next (a missing one is skipped).
+      const bool wasB = onB_;
+      if (wasB || stripExists(b_)) onB_ = !onB_;
+      if (wasB && SequenzaInversa == 1) countRepetition();  // back at the start position after B
+      if (onB_) PrimaFatta = 1;
+      sprite = onB_ ? b_ : a_;
+      break;
+    }
+    case Turn::AtEnd:
+      if (onB_ && SequenzaInversa == 0) countRepetition();
+      break;
+    case Turn::None:
+      break;
   }
 }
 
@@ -178,26 +193,21 @@ void OBJ_ANIMAZIONE_3::prepare() {
 }
 
 void OBJ_ANIMAZIONE_3::tick(int frames) {
-  const int f = frame();
-  if (f == 0 && ritorno == 1) {
-    int next = 0;
-    if (current_ == 0) {
-      next = cambio == 0 ? 1 : 2;
-    } else {
-      cambio = current_ == 1 ? 1 : 0;
+  switch (forwardAndBack(frames, ritorno)) {
+    case Turn::BackAtStart: {
+      int next = 0;
+      if (current_ == 0) next = cambio == 0 ? 1 : 2;
+      else cambio = current_ == 1 ? 1 : 0;
+      if (stripExists(strips_[next])) current_ = next;
+      else if (next != 0) cambio = 1 - cambio;  // a missing B or C: A plays again
+      sprite = strips_[current_];
+      break;
     }
-    if (stripExists(strips_[next])) current_ = next;
-    else if (next != 0) cambio = 1 - cambio;  // a missing B or C: A plays again
-    sprite = strips_[current_];
-    imageIndex = 0;
-    ritorno = 0;
-    imageDirection = 1;
-  } else if (f == 0 && imageDirection == 0) {
-    imageDirection = 1;
-  } else if (f == frames - 1 && ritorno == 0) {
-    imageDirection = -1;
-    ritorno = 1;
-    if (current_ == 2) countRepetition();
+    case Turn::AtEnd:
+      if (current_ == 2) countRepetition();
+      break;
+    case Turn::None:
+      break;
   }
 }
 

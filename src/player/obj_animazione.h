@@ -42,6 +42,10 @@ class ExerciseAnimation : public AppObject {
   virtual void holdEnded(int n) { (void)n; }
 
   void countRepetition();
+  // Kinds 2 and 3: a strip played forward to its last frame and back (`ritorno` marks the way
+  // back); says when this tick arrived at either end. The caller switches strips at the start.
+  enum class Turn { None, BackAtStart, AtEnd };
+  Turn forwardAndBack(int frames, int& ritorno);
   bool stripExists(const std::string& name) const;
 
   int createdOn_ = -1;
