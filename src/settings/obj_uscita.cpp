@@ -10,7 +10,7 @@ namespace {
 constexpr float kButtonH = 70;
 constexpr double kActionRowH = 100;
 constexpr double kSafeArea = 61;  // rows count taps only above the bottom band
-constexpr const char* kHeadPicture = "SPR_ICONA_USCITA";
+constexpr const char* kHeadPicture = "SPR_LOGO";  // the app's mark on the head plate
 constexpr const char* kMessage = "Press the Home Button to exit the app";
 }  // namespace
 
