@@ -48,7 +48,9 @@ TEST_P(CardTapTest, OpensItsScreenThroughTheExpansion) {
   // Born where the card's 150-high top ends on the screen.
   EXPECT_FLOAT_EQ(t->x, 25);
   EXPECT_FLOAT_EQ(t->y, top + 150 - h.rt().camera().y);
-  if (tc.targetHeight > 0) EXPECT_EQ(h.rt().roomHeight(tc.target), tc.targetHeight);
+  if (tc.targetHeight > 0) {
+    EXPECT_EQ(h.rt().roomHeight(tc.target), tc.targetHeight);
+  }
 
   // The coloured part reaches the header line: the header takes the card's colour.
   bool recoloured = false;

@@ -142,7 +142,9 @@ TEST(HomeJobs, RemindersConditions) {
     h.t().frames(2);
     EXPECT_EQ(h.calls.remindersPrompt, c.prompt);
     EXPECT_EQ(h.calls.renew, c.renew);
-    if (c.prompt + c.renew > 0) EXPECT_EQ(h.g().GlobalResetNotifiche, 0);
+    if (c.prompt + c.renew > 0) {
+      EXPECT_EQ(h.g().GlobalResetNotifiche, 0);
+    }
   }
 }
 
@@ -249,7 +251,9 @@ TEST(HomeJobs, UploadConditions) {
     EXPECT_EQ(h.calls.upload > 0, c.sent);
     EXPECT_EQ(h.home()->Loop_HTTP_DATI, c.sent ? 1 : 0);
     // The stored profile is reloaded even when nothing is sent.
-    if (c.local == 1 && c.database == 0) EXPECT_EQ(h.g().FACEBOOK_email, "someone@example.org");
+    if (c.local == 1 && c.database == 0) {
+      EXPECT_EQ(h.g().FACEBOOK_email, "someone@example.org");
+    }
   }
 }
 

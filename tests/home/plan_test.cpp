@@ -94,7 +94,9 @@ TEST_P(PlanTest, ColumnOrderPositionsTargetsAndHeights) {
     EXPECT_FLOAT_EQ(c->y, kColumn[i].y + shift);
     EXPECT_DOUBLE_EQ(c->AltezzaPlacca, kColumn[i].height);
     EXPECT_DOUBLE_EQ(c->LarghezzaPlacca, 400);
-    if (kColumn[i].target >= 0) EXPECT_EQ(targetOf(c), kColumn[i].target);
+    if (kColumn[i].target >= 0) {
+      EXPECT_EQ(targetOf(c), kColumn[i].target);
+    }
   }
 
   // Section titles and the other-app grid.
@@ -168,7 +170,9 @@ TEST(Plan, CardTextsByLanguage) {
       EXPECT_EQ(cards[7 + i]->TestoPrincipale, c.section[i].first);
       EXPECT_EQ(cards[7 + i]->SottoTesto, c.section[i].second);
     }
-    if (!c.p93.empty()) EXPECT_EQ(cards[5]->TestoPrincipale, c.p93);
+    if (!c.p93.empty()) {
+      EXPECT_EQ(cards[5]->TestoPrincipale, c.p93);
+    }
   }
 }
 
