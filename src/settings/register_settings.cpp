@@ -6,6 +6,7 @@
 #include "home/home_services.h"
 #include "settings/feed_sharing.h"
 #include "settings/local_reminders.h"
+#include "settings/obj_benvenuto.h"
 #include "settings/obj_chiedi.h"
 #include "settings/obj_condividi_app.h"
 #include "settings/obj_critica.h"
@@ -28,6 +29,7 @@ void registerHomeServices(App& app) {
 
 void register_settings(App& app) {
   Runtime& rt = app.runtime();
+  rt.registerClass<OBJ_MAIN_BENVENUTO>(OBJ_MAIN_BENVENUTO::kName);
   rt.registerClass<OBJ_USCITA>(OBJ_USCITA::kName);
   rt.registerClass<OBJ_VOTA_APP>(OBJ_VOTA_APP::kName);
   rt.registerClass<OBJ_CRITICA>(OBJ_CRITICA::kName);

@@ -1,6 +1,7 @@
 // The road from launch to the first visible screen, as a user meets it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/obj_ini.h"
@@ -65,7 +66,11 @@ TEST_P(StartupPaths, FollowTheStartUpTable) {
   ASSERT_TRUE(t.startUp());
   std::vector<ScreenId> path = {ROOM_FB_ROOM_SIZE, ROOM_INI};
   path.insert(path.end(), c.path.begin(), c.path.end());
-  EXPECT_EQ(t.rt().find<RoomLog>()->rooms, path);
+  // Up to the first visible screen (home then restarts itself once to take its height).
+  std::vector<ScreenId> built = t.rt().find<RoomLog>()->rooms;
+  auto first = std::find_if(built.begin(), built.end(), [](ScreenId s) { return s == ROOM_MAIN_HOME || s == ROOM_BENVENUTO; });
+  if (first != built.end()) built.erase(first + 1, built.end());
+  EXPECT_EQ(built, path);
   EXPECT_EQ(countEvents(t, "ENTER"), 1);
   EXPECT_EQ(t.g().Auth, c.storedSocialUser && c.online && c.platform != PlatformKind::Desktop ? 1 : 0);
 }
