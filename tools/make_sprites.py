@@ -164,7 +164,9 @@ def draw_interface(sh):
     logo = ring(0, 0, 34, WHITE, 6) + path("M-17 -14 L-3 16 L7 -6 L12 2 L20 -18", stroke=WHITE, width=7)
     sh.add("SPR_LOGO", 80, 80, logo, role="app logo (top bar, drawn white at half size)")
     word, width = lettering("VIVAKOR", 0, 0, 84, WHITE, 13)
-    sh.add("SPR_SCRITTA_HOME", 600, 120, group(word, (600 - width) / 2, 18), "topleft",
+    # Home draws it at half size from x 80 with the trainer picture over the band's left part, so
+    # the word sits in the right part of the picture, clear of the trainer.
+    sh.add("SPR_SCRITTA_HOME", 600, 120, group(word, 600 - width * 0.68 - 20, 30, 0.68), "topleft",
            "home header lettering (drawn white at half size)")
 
     # White icons, tinted by the screens.

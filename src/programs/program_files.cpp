@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/app.h"
+#include "core/build_settings.h"
 #include "platform/ini_file.h"
 #include "platform/numbers.h"
 
@@ -15,6 +16,7 @@ std::uint8_t channel(double v) {
 }
 
 CalendarRow readRow(const IniFile& ini, int n, std::string_view lingua) {
+  lingua = linguaCode(lingua);
   const std::string s = std::to_string(n);
   CalendarRow row;
   row.Tipo = ini.readText(s, "Tipo", "Giorno");
@@ -52,6 +54,7 @@ int wholeNumber(double value) {
 // ---- ProgramInfoFile ----
 
 ProgramInfo readProgramInfo(App& app, std::string_view program, std::string_view lingua) {
+  lingua = linguaCode(lingua);  // any other language reads the English texts
   ProgramInfo p;
   IniFile ini(app.diag());
   p.found = ini.open(app.dataPath(programInfoFile(program)));
@@ -131,6 +134,7 @@ ProgramDay readProgramDay(App& app, std::string_view program, int day) {
 
 ExerciseText readExerciseText(App& app, std::string_view id, std::string_view lingua,
                               ExerciseTextDefaults defaults) {
+  lingua = linguaCode(lingua);
   ExerciseText t;
   IniFile ini(app.diag());
   t.found = ini.open(app.dataPath(exerciseTextFile(id)));
