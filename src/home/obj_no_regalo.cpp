@@ -1,0 +1,65 @@
+#include "home/obj_no_regalo.h"
+
+#include "core/config.h"
+#include "core/kit_draw.h"
+#include "core/kit_style.h"
+#include "core/screen_table.h"
+#include "home/content_links.h"
+
+namespace {
+
+constexpr Color kBlu{39, 121, 255};
+constexpr Color kVerde{76, 175, 80};
+constexpr Color kGiallo{255, 193, 7};
+constexpr Color kRosa{221, 86, 130};
+constexpr float kActiveRight = 305;  // the buttons answer up to here, short of their right end
+
+}  // namespace
+
+TxtNoRegalo SCR_TXT_NO_REGALO(std::string_view lingua) {
+  if (lingua == "es")
+    return {"Este contenido está reservado para los amantes de la página Orvalda",
+            "Por ahora, no te encuentras entre los fans. Si lo deseas puedes convertirte en uno e intentarlo de nuevo.",
+            "1. Abre la página de Facebook", "2. Compruebalo de nuevo", "No me interesa"};
+  TxtNoRegalo t{"Questo contenuto è riservato ai fans della pagina Orvalda",
+                "Per ora non sei tra i fans. Se vuoi puoi diventarlo e riprovare.", "1. Apri la pagina Facebook",
+                "2. Controlla di nuovo", "Non mi interessa"};
+  if (lingua != "it") t.TxtControlla = "2. Contolla di nuovo";
+  return t;
+}
+
+void OBJ_NO_REGALO::create() {
+  txt_ = SCR_TXT_NO_REGALO(g().GlobalLingua);
+  runtime().camera().y = static_cast<float>(g().GlobalYview);
+}
+
+void OBJ_NO_REGALO::globalRelease(float px, float py) {
+  if (!(px > kButtonX && px < kActiveRight)) return;
+  if (py > kButtonY[0] && py < kButtonY[0] + kButtonH) {
+    openContentLink(app(), SCR_DATA_LINK_ESTERNI(app()).TxtLinkFacebook, "_blank");
+  } else if (py > kButtonY[1] && py < kButtonY[1] + kButtonH) {
+    runtime().restartRoom();
+  } else if (py > kButtonY[2] && py < kButtonY[2] + kButtonH) {
+    runtime().gotoRoom(ROOM_MAIN_HOME);
+  }
+}
+
+void OBJ_NO_REGALO::draw(Renderer& r) {
+  const float w = static_cast<float>(g().Larghezza);
+  r.drawRect(0, 0, w, static_cast<float>(runtime().roomHeight()), kit::kGrigioSfondo);
+  kit::drawTopLeft(app(), r, kit::kSprTrainer, 20, 100);
+  r.drawRect(180, 110, w - 20, 290, kWhite);
+  r.drawText(195, 200, txt_.TxtNonFan,
+             TextStyle{.font = "OpenSans18", .color = kBlack, .valign = VAlign::Middle, .wrapWidth = w - 230,
+                       .lineSep = 30});
+  r.drawRect(0, 310, w, 440, kWhite);
+  r.drawText(20, 330, txt_.TxtSeVuoi,
+             TextStyle{.font = "OpenSans18", .color = kBlu, .wrapWidth = w - 40, .lineSep = 30});
+  const std::string_view labels[3] = {txt_.TxtDiventaFan, txt_.TxtControlla, txt_.TxtChiudi};
+  const Color colours[3] = {kVerde, kGiallo, kRosa};
+  for (int i = 0; i < 3; ++i) {
+    r.drawRect(kButtonX, kButtonY[i], kButtonX + kButtonW, kButtonY[i] + kButtonH, colours[i]);
+    r.drawText(kButtonX + kButtonW / 2, kButtonY[i] + kButtonH / 2, labels[i],
+               TextStyle{.font = "OpenSans18", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle});
+  }
+}
