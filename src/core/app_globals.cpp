@@ -31,6 +31,8 @@ const Field kFields[] = {
     VK_FIELD(StanzaPrecedente), VK_FIELD(RoomRitorno), VK_FIELD(GlobalRoomGenericaCorrente),
     VK_FIELD(StringaCoach), VK_FIELD(Auth), VK_FIELD(AskedForLogin), VK_FIELD(ListaAmiciSelezionati),
     VK_FIELD(ListaCoach),
+    VK_FIELD(ListaObiettivi), VK_FIELD(TotaleObiettivi), VK_FIELD(GlobalRigaArrayCorrente),
+    VK_FIELD(RitornoObiettivi),
     VK_FIELD(ControllaMail), VK_FIELD(GlobalDebug), VK_FIELD(VisualDebug), VK_FIELD(IniPrincipale),
     VK_FIELD(File_Ini_Lista_Coach), VK_FIELD(File_Ini_Lista_Amici_Selezionati), VK_FIELD(File_Ini_Lista_Obiettivi),
     VK_FIELD(CodiceAppID), VK_FIELD(GlobalDietaCorrente),

@@ -65,6 +65,12 @@ struct AppGlobals {
   std::vector<std::string> ListaAmiciSelezionati;
   std::vector<std::string> ListaCoach;
 
+  // ---- goals ----
+  std::vector<std::string> ListaObiettivi;  // goal numbers achieved (as whole-number texts), in order
+  int TotaleObiettivi = 8;
+  int GlobalRigaArrayCorrente = 0;  // row of the goal whose detail is open
+  int RitornoObiettivi = 6;         // where the goals list goes back to, kept across its details
+
   // ---- set by SCR_INI_MODIFICABILI ----
   int ControllaMail = 1;
   int GlobalDebug = 1;

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+class App;
+
+// The shipped exercise catalogue EXTRA/INI_ELENCO_ESERCIZI.ini: counts under INFO, then the rows
+// "1" .. NumeroElementi in display order, section titles and exercises.
+inline constexpr std::string_view kExerciseCatalogueFile = "EXTRA/INI_ELENCO_ESERCIZI.ini";
+
+struct CatalogueRow {
+  std::string Tipo = "Esercizio";
+  std::string Frase = "none";        // Frase_<lingua>, for a title row
+  std::string IdEsercizio = "none";  // as text, for the cards
+
+  bool titolo() const { return Tipo == "Titolo"; }
+};
+
+struct ExerciseCatalogue {
+  bool found = false;
+  int GlobalTotaleEsercizi = 0;  // 0 = the rest display instead of the list
+  int NumeroElementi = 0;
+  std::vector<CatalogueRow> rows;  // read only when GlobalTotaleEsercizi is above 0
+};
+
+ExerciseCatalogue readExerciseCatalogue(App& app, std::string_view lingua);
+// Row n's exercise id read as a number (0 when missing), in the form the exercise files are named.
+std::string catalogueExerciseId(App& app, int n);

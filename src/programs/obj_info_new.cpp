@@ -1,0 +1,118 @@
+#include "programs/obj_info_new.h"
+
+#include "core/analytics.h"
+#include "core/kit_style.h"
+#include "core/screen_table.h"
+#include "core/scrollers.h"
+#include "programs/program_files.h"
+
+namespace {
+constexpr Color kRosaTitolo{221, 86, 130};
+
+TextStyle paragraph(float wrap, float lineSep) {
+  return TextStyle{.font = "OpenSans18", .color = kBlack, .wrapWidth = wrap, .lineSep = lineSep};
+}
+}  // namespace
+
+TxtProgrammaInfo SCR_TXT_PROGRAMMA_INFO(std::string_view lingua) {
+  if (lingua == "it") return {"INFORMAZIONI"};
+  if (lingua == "es") return {"INFORMACIÓN"};
+  return {"INFORMATIONS"};
+}
+
+// ---- screen 63 ----
+
+void OBJ_INFO_NEW::create() {
+  AppGlobals& gl = g();
+  txt_ = SCR_TXT_PROGRAMMA_INFO(gl.GlobalLingua);
+  freq_ = SCR_TXT_PROGRAMMA_FREQUENZA(gl.GlobalLingua);
+  const ProgramInfo program = readProgramInfo(app(), gl.GlobalProgrammaCorrente, gl.GlobalLingua);
+  info_ = program.InfoProgramma;
+  messaggio_ = program.MessaggioFrequenza;
+  frequenza_ = program.frequenza;
+
+  const float wrap = static_cast<float>(gl.GlobalOverlayW - 50);
+  descH_ = app().renderer().textHeight(info_, paragraph(wrap, kLineSep));
+  FrameParts parts;
+  parts.frame = gl.ColoreHeader;
+  buildOverlayFrame(parts);
+  applyTallScreenRule(*this, kAltezzaFissa + descH_);
+  SCR_ANALYTICS_SCREEN_VIEW(app());
+}
+
+void OBJ_INFO_NEW::draw(Renderer& r) {
+  const AppGlobals& gl = g();
+  const OverlayCard c = card();
+  const float x = c.left + 25, wrap = static_cast<float>(gl.GlobalOverlayW - 50);
+  r.drawText(x, 110, freq_.TxtFrequenza,
+             TextStyle{.font = "OpenSans14bold", .color = kVerdeTitolo, .wrapWidth = wrap, .lineSep = kLineSep});
+  r.drawText(x, 150, messaggio_, paragraph(wrap, kLineSep));
+  drawWeekdayPlates(*this, r, 235, 60, frequenza_, freq_, kSprPlaccaLiberaInfo);
+  r.drawText(x, 545, txt_.TxtInformazioni, TextStyle{.font = "OpenSans14bold", .color = kRosaTitolo});
+  r.drawText(x, 585, info_, paragraph(wrap, kLineSep));
+}
+
+// ---- the older weekly-frequency screen ----
+
+float OBJ_PROGRAMMA_FREQUENZA::plateHeight() const { return static_cast<float>((g().Altezza - 368) / 4); }
+
+void OBJ_PROGRAMMA_FREQUENZA::create() {
+  AppGlobals& gl = g();
+  freq_ = SCR_TXT_PROGRAMMA_FREQUENZA(gl.GlobalLingua);
+  const ProgramInfo program = readProgramInfo(app(), gl.GlobalProgrammaCorrente, gl.GlobalLingua);
+  messaggio_ = program.MessaggioFrequenza;
+  frequenza_ = program.frequenza;
+  // Its own close plate stands in for the close button.
+  FrameParts parts;
+  parts.frame = gl.ColoreHeader;
+  parts.closeButton = false;
+  buildOverlayFrame(parts);
+  runtime().camera().y = 0;
+  SCR_ANALYTICS_SCREEN_VIEW(app());
+}
+
+void OBJ_PROGRAMMA_FREQUENZA::globalRelease(float x, float y) {
+  const AppGlobals& gl = g();
+  const float centre = static_cast<float>(gl.Larghezza / 2), a = static_cast<float>(gl.Altezza);
+  if (x > centre - 177 && x < centre + 177 && y > a - 185 && y < a - 53) runtime().gotoRoom(gl.StanzaPrecedente);
+}
+
+void OBJ_PROGRAMMA_FREQUENZA::drawGui(Renderer& r) {
+  const AppGlobals& gl = g();
+  const OverlayCard c = card();
+  const float a = static_cast<float>(gl.Altezza);
+  r.drawText(c.left + 25, 70, freq_.TxtFrequenza,
+             TextStyle{.font = "OpenSans14bold", .color = OBJ_INFO_NEW::kVerdeTitolo, .wrapWidth = 290, .lineSep = 30});
+  r.drawText(c.left + 35, 120, messaggio_, paragraph(300, 30));
+  drawWeekdayPlates(*this, r, 205, plateHeight(), frequenza_, freq_, kSprPlaccaLiberaFrequenza);
+  r.drawRect(c.left + 15, a - 113, c.left + 15 + 340, a - 53, kit::kRosa);
+  r.drawText(c.centre, a - 83, freq_.TxtChiudi,
+             TextStyle{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle});
+}
+
+// ---- old tap routines ----
+
+namespace {
+// The tap's x from the camera's left edge when it lies in the information band, else -1.
+float inInfoBand(App& app, float x, float y) {
+  const Camera& cam = app.runtime().camera();
+  if (!(y > cam.y + 119 && y < cam.y + 179)) return -1;
+  return x - cam.x;
+}
+}  // namespace
+
+bool SCR_PREMI_INFO_PROGRAMMAold(App& app, float x, float y) {
+  const float dx = inInfoBand(app, x, y);
+  if (!(dx > 0 && dx < app.globals().AreaSinistra / 2)) return false;
+  app.globals().GlobalYview = app.runtime().camera().y;
+  return true;
+}
+
+bool SCR_PREMI_FREQUENZA_PROGRAMMAold(App& app, float x, float y) {
+  AppGlobals& gl = app.globals();
+  const float dx = inInfoBand(app, x, y);
+  if (!(dx > gl.AreaSinistra / 2 && dx < gl.AreaSinistra)) return false;
+  gl.GlobalYview = app.runtime().camera().y;
+  app.runtime().gotoRoom(ROOM_PROGRAMMA_FREQUENZA);
+  return true;
+}

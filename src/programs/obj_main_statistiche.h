@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "core/app_object.h"
+#include "core/header.h"
+
+// Also read by the weight and calorie charts.
+struct TxtMainStatistiche {
+  std::string TxtTitoloRoom, TxtMinuti, TxtCalorie, TxtPeso, TxtModificaPeso;
+};
+TxtMainStatistiche SCR_TXT_MAIN_STATISTICHE(std::string_view lingua);
+
+// The lifetime totals as shown: minutes rounded to a whole number, calories as stored (no
+// decimals when whole, else two).
+std::string statisticsMinutes(double minutes);
+std::string statisticsCalories(double calories);
+
+// Screen 19: lifetime minutes of training and calories burned. Without a social login in this
+// run it hands over to the login-required screen, which brings the user back here.
+class OBJ_MAIN_STATISTICHE final : public Controller {
+ public:
+  static constexpr const char* kName = "OBJ_MAIN_STATISTICHE";
+  static constexpr Color kColore{51, 205, 187};
+  static constexpr Color kGrigioTesto{128, 128, 128};
+  static constexpr Color kVerdeMinuti{127, 192, 76};
+  static constexpr Color kBluCalorie{74, 139, 245};
+  static constexpr double kBandH = 200;
+
+  void create() override;
+  void draw(Renderer& r) override;
+
+  const std::string& minutes() const { return minutes_; }
+  const std::string& calories() const { return calories_; }
+
+ private:
+  TxtMainStatistiche txt_;
+  PictureBand band_;
+  std::string minutes_, calories_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/app_object.h"
+
+// The texts of the program's weekly frequency, shared by the information screen and the older
+// weekly-frequency screen.
+struct TxtProgrammaFrequenza {
+  std::string TxtFrequenza;
+  std::string TxtChiudi;
+  std::array<std::string, 7> giorni;  // TxtLunedi .. TxtDomenica, Monday first
+};
+TxtProgrammaFrequenza SCR_TXT_PROGRAMMA_FREQUENZA(std::string_view lingua);
+
+// Plate pictures: the training-day plate is shared, each screen has its own free-day plate.
+inline constexpr const char* kSprPlaccaAllenamento = "SPR_PIXEL_VERDE";
+inline constexpr const char* kSprPlaccaLiberaInfo = "SPR_PIXEL_GRIGIO_d3d3d3";
+inline constexpr const char* kSprPlaccaLiberaFrequenza = "SPR_PIXEL_NERO_TRASPARENTE";
+
+// The two columns of weekday plates: Monday, Wednesday, Friday, Sunday on the left, 15 inside
+// the panel; Tuesday, Thursday, Saturday on the right, 5 right of the centre line. Each plate is
+// GlobalMezzoOverlay - 20 wide and `plateH` high, 10 apart from `top`, with its day's name.
+struct WeekdayPlate {
+  float x, y, w, h;
+  int day;  // 0 = Monday
+};
+std::array<WeekdayPlate, 7> weekdayPlates(const AppGlobals& g, float top, float plateH);
+void drawWeekdayPlates(AppObject& screen, Renderer& r, float top, float plateH, const std::array<int, 7>& flags,
+                       const TxtProgrammaFrequenza& txt, const char* freeSprite);
