@@ -7,7 +7,11 @@
 #include "player/obj_esecuzione.h"
 #include "player/obj_esecuzione_dx.h"
 #include "player/obj_esecuzione_sx.h"
+#include "player/obj_finale.h"
+#include "player/obj_frasi_da_condividere.h"
+#include "player/obj_post_allenamento.h"
 #include "player/obj_preparati.h"
+#include "player/obj_ripeti_allenamento.h"
 #include "player/player_timers.h"
 #include "player/player_widgets.h"
 #include "player/workout_voice.h"
@@ -19,6 +23,11 @@ void register_player(App& app) {
   rt.registerClass<OBJ_ESECUZIONE>(OBJ_ESECUZIONE::kName);
   rt.registerClass<OBJ_ESECUZIONE_DX>(OBJ_ESECUZIONE_DX::kName);
   rt.registerClass<OBJ_ESECUZIONE_SX>(OBJ_ESECUZIONE_SX::kName);
+  // ---- after the workout ----
+  rt.registerClass<OBJ_FINALE>(OBJ_FINALE::kName);
+  rt.registerClass<OBJ_RIPETI_ALLENAMENTO>(OBJ_RIPETI_ALLENAMENTO::kName);
+  rt.registerClass<OBJ_POST_ALLENAMENTO>(OBJ_POST_ALLENAMENTO::kName);
+  rt.registerClass<OBJ_FRASI_DA_CONDIVIDERE>(OBJ_FRASI_DA_CONDIVIDERE::kName);
   // ---- their objects ----
   registerAnimations(app);
   registerPlayerTimers(app);

@@ -1,0 +1,112 @@
+#include "player/obj_finale.h"
+
+#include <algorithm>
+
+#include "core/analytics.h"
+#include "core/kit_draw.h"
+#include "core/kit_style.h"
+
+namespace {
+
+constexpr Color kBluAnello{74, 139, 245};
+constexpr Color kGrigioOk{238, 238, 238};
+constexpr Color kGialloOk{255, 187, 0};
+constexpr Color kGrigioNumeri{128, 128, 128};
+constexpr float kHeadingY = 110;
+constexpr float kDiscRadius = 30;
+constexpr float kMaxRadius = 140;
+
+}  // namespace
+
+TxtFinale SCR_TXT_FINALE(std::string_view lingua) {
+  if (lingua == "it") return {"Workout Completo", "Calorie Bruciate:"};
+  if (lingua == "es") return {"Entrenamiento completado", "Calorías Quemadas:"};
+  return {"Workout Complete", "Calories Burned:"};
+}
+
+float OBJ_FINALE::ringX() const { return static_cast<float>(g().Larghezza / 2); }
+float OBJ_FINALE::ringY() const { return static_cast<float>(g().Altezza / 2 - 110); }
+
+void OBJ_FINALE::create() {
+  // ---- the record, before the first frame ----
+  record_ = recordFinishedWorkout(app());
+  offers_ = readAfterWorkoutOffers(app(), g().GlobalProgrammaCorrente);
+  range_ = calorieRange(record_.Calorie);
+  rangeText_ = std::to_string(range_.minimum) + " - " + std::to_string(range_.maximum);
+
+  // ---- the screen ----
+  txt_ = SCR_TXT_FINALE(g().GlobalLingua);
+  runtime().createByName("OBJ_SCRIPT_VIEW_SX");
+  SCR_ANALYTICS_SCREEN_VIEW(app());
+  setTimer(kReadyTimer, 1);
+}
+
+void OBJ_FINALE::timer(int n) {
+  if (n == kReadyTimer) {
+    if (record_.Calorie == 0)
+      leave();
+    else
+      ready_ = true;
+  } else if (n == kLeaveTimer) {
+    leave();
+  }
+}
+
+void OBJ_FINALE::step() {
+  if (ready_) armed_ = true;
+  if (!armed_) return;
+  radius_ = std::min(kMaxRadius, radius_ + 2);
+  okAlpha_ = std::min(1.0f, okAlpha_ + 0.1f);
+}
+
+void OBJ_FINALE::globalRelease(float x, float y) {
+  if (!armed_) return;
+  if (x > okLeft() && x < okLeft() + kOkW && y > okTop() && y < okTop() + kOkH) setTimer(kLeaveTimer, 1);
+}
+
+void OBJ_FINALE::leave() {
+  if (left_) return;  // one way out, however many releases reached OK
+  left_ = true;
+  goAfterWorkout(app(), afterFinale(offers_, g().NumeroAllenamenti), offers_);
+}
+
+void OBJ_FINALE::draw(Renderer& r) {
+  const AppGlobals& gl = g();
+  const float w = static_cast<float>(gl.Larghezza), a = static_cast<float>(gl.Altezza);
+  const float cx = ringX(), cy = ringY();
+
+  // ---- card and heading ----
+  r.drawRect(30, 200, w - 30, 200 + a - 500, kWhite);
+  const TextStyle heading{.font = "OpenSans24bold", .color = kit::kGrigioChiaro, .halign = HAlign::Center,
+                          .valign = VAlign::Middle};
+  const float headingW = r.textWidth(txt_.TxtWorkoutCompleto, heading);
+  const float discX = w / 2 - headingW / 2 - kDiscRadius - 15;
+  r.drawCircle(discX, kHeadingY, kDiscRadius, kit::kVerdeStart);
+  kit::drawCentred(app(), r, "SPR_ICO_ATTIVITA", discX, kHeadingY, kDiscRadius * 1.2f);
+  r.drawText(w / 2, kHeadingY, txt_.TxtWorkoutCompleto, heading);
+
+  // ---- the ring ----
+  r.drawCircle(cx, cy, radius_, kBluAnello, 1, kRingThickness);
+  if (record_.Calorie == 0) {
+    r.drawText(w / 2, a / 2 - 30, "Loading...",
+               TextStyle{.font = "OpenSans18", .color = kGrigioNumeri, .halign = HAlign::Center,
+                         .valign = VAlign::Middle, .scale = 0.8f});
+    return;
+  }
+  r.drawText(cx, cy - 50, txt_.TxtCalorieBruciate,
+             TextStyle{.font = "OpenSans14bold", .color = kGrigioNumeri, .halign = HAlign::Center,
+                       .valign = VAlign::Middle, .scale = 0.8f});
+  r.drawText(cx, cy + 30, rangeText_,
+             TextStyle{.font = "RobotoThinNumeri71", .color = kGrigioNumeri, .halign = HAlign::Center,
+                       .valign = VAlign::Middle, .scale = 0.5f});
+
+  // ---- OK ----
+  const float x1 = okLeft(), y1 = okTop();
+  r.drawRect(x1, y1, x1 + kOkW, y1 + kOkH, kGrigioOk);
+  if (armed_) {
+    r.drawRect(x1, y1, x1 + kOkW, y1 + kOkH, kGialloOk, okAlpha_);
+    r.drawText(x1 + kOkW / 2, y1 + kOkH / 2, "OK",
+               TextStyle{.font = "OpenSans18bold", .color = kWhite, .halign = HAlign::Center,
+                         .valign = VAlign::Middle});
+  }
+}
