@@ -180,6 +180,14 @@ def draw_interface(sh):
         "SPR_ICO_CHEVRON_RIGHT": (30, path("M-5 -10 L5 0 L-5 10", stroke=WHITE, width=4), "chevron"),
         "SPR_ICO_FRECCIA_DX": (40, path("M-14 0 H13 M3 -10 L13 0 L3 10", stroke=WHITE, width=4), "right arrow"),
         "SPR_ICO_PLUS": (40, path("M0 -13 V13 M-13 0 H13", stroke=WHITE, width=5), "plus"),
+        "SPR_ICO_CONDIVIDI": (40, circle(-10, 0, 5, WHITE) + circle(10, -11, 5, WHITE) + circle(10, 11, 5, WHITE)
+                              + path("M-10 0 L10 -11 M-10 0 L10 11", stroke=WHITE, width=3), "share"),
+        "SPR_ICO_CONDIVIDI_IOS": (40, path("M-9 -4 H-13 V15 H13 V-4 H9 M0 7 V-15 M-7 -8 L0 -15 L7 -8",
+                                           stroke=WHITE, width=3), "share (box and arrow)"),
+        "SPR_ICO_GOOGLE": (40, path("M-12 -6 H12 L10 15 H-10 Z M-6 -6 V-10 A6 6 0 0 1 6 -10 V-6",
+                                    stroke=WHITE, width=3), "store bag"),
+        "SPR_ICO_TWITTER": (40, path("M-14 -11 H14 V7 H-2 L-10 14 V7 H-14 Z", stroke=WHITE, width=3),
+                            "speech bubble"),
         "SPR_ICO_EDIT": (40, path("M-12 12 L-10 4 L6 -12 L12 -6 L-4 10 Z M2 -8 L8 -2", stroke=WHITE, width=3)
                          + path("M-14 16 H14", stroke=WHITE, width=2), "pencil"),
         "SPR_ICO_CALENDAR_RANGE": (40, rect(-14, -10, 28, 24, "none", 3,
