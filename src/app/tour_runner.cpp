@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/app_globals.h"
+#include "core/stores.h"
 #include "platform/ini_file.h"
 
 TourRunner::TourRunner(App& app, RecordingRenderer& recorder, ShotFn shot, std::filesystem::path shotsDir,
@@ -109,6 +110,21 @@ bool TourRunner::execute(const TourCommand& c) {
       else out_ << "<absent>";
       out_ << "\n";
       ini.close();
+      break;
+    }
+    case Op::Map:
+    case Op::ExpectMap: {
+      // A protected map file of the save folder; the key "today" names today's day key.
+      const std::string& file = c.words[0];
+      if (file.find('/') != std::string::npos || file.find("..") != std::string::npos)
+        return bad("map reads files of the save folder by plain name");
+      const std::string key = c.words[1] == "today" ? todayKey(app_) : c.words[1];
+      const std::optional<ValueMap> map = loadMapFile(app_, file);
+      std::string value = "<absent>";
+      if (!map) value = "<unreadable>";
+      else if (map->contains(key)) value = mapText(*map, key, "");
+      if (c.op == Op::Map) out_ << file << " " << key << "=" << value << "\n";
+      else if (value != c.words[2]) fail(file + " " + key + " is " + value + ", expected " + c.words[2]);
       break;
     }
     case Op::Quit: app_.runtime().requestEnd(); break;

@@ -51,6 +51,8 @@ const Shape kShapes[] = {
     {"set", TourCommand::Op::Set, 0, 1, true},
     {"goto", TourCommand::Op::Goto, 0, 1, false},
     {"ini", TourCommand::Op::Ini, 0, 3, false},
+    {"map", TourCommand::Op::Map, 0, 2, false},
+    {"expect-map", TourCommand::Op::ExpectMap, 0, 3, false},
     {"quit", TourCommand::Op::Quit, 0, 0, false},
 };
 

@@ -37,6 +37,7 @@ void OBJ_FINALE::create() {
   // ---- the screen ----
   txt_ = SCR_TXT_FINALE(g().GlobalLingua);
   runtime().createByName("OBJ_SCRIPT_VIEW_SX");
+  runtime().setRoomBackground(runtime().currentRoom(), kit::kGrigioSfondo);  // the white card stands out
   SCR_ANALYTICS_SCREEN_VIEW(app());
   setTimer(kReadyTimer, 1);
 }

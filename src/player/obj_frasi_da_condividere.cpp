@@ -93,6 +93,7 @@ void OBJ_FRASI_DA_CONDIVIDERE::drawGui(Renderer& r) {
   const float X = left(), W = static_cast<float>(gl.GlobalOverlayW), a = static_cast<float>(gl.Altezza);
   const float cx = X + W / 2, centre = static_cast<float>(gl.Larghezza / 2);
 
+  r.drawRect(X, kHeadingTop, X + W, a - 360, kWhite);  // the card under the frame's fixed top band
   r.drawText(cx, (kHeadingTop + kHeadingBottom) / 2, txt_.TxtConsiglioOggi,
              TextStyle{.font = "OpenSans18", .color = kBlu, .halign = HAlign::Center, .valign = VAlign::Middle,
                        .wrapWidth = W - 60, .lineSep = 30});
