@@ -118,6 +118,11 @@ void OBJ_ITEM_CONSIGLIO::setup() {
   hitHeight = static_cast<float>(height());
 }
 
+// The scroller opens the tap gate at every release; the veil keeps it shut until it lifts.
+void OBJ_ITEM_CONSIGLIO::step() {
+  if (CreaVelo == 1) g().PulsantiAttivi = 0;
+}
+
 void OBJ_ITEM_CONSIGLIO::release(float /*px*/, float py) {
   AppGlobals& gl = g();
   if (!inputOpen(gl)) return;

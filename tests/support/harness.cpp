@@ -72,6 +72,12 @@ TestApp::TestApp(TestOptions options) : options_(std::move(options)) {
   s.device = std::move(dev);
 
   installFakeServices(s, fakes_);
+  if (options_.realNetwork) {
+    s.http = std::make_unique<CurlHttpClient>(*diag_);
+    s.images = std::make_unique<SdlRemoteImageLoader>(*diag_, *s.assets, saveDir_ / "cache");
+    fakes_.http = nullptr;
+    fakes_.images = nullptr;
+  }
   if (options_.replaceServices) {
     options_.replaceServices(s);
     if (s.http.get() != fakes_.http) fakes_.http = nullptr;

@@ -24,6 +24,9 @@ struct TestOptions {
   PlatformKind platform = PlatformKind::Desktop;
   std::string language = "en";  // device language
   bool online = true;
+  // Real HTTP and picture loading (CurlHttpClient, SdlRemoteImageLoader) instead of the fakes,
+  // for tests against a loopback server; fakes().http and fakes().images are then null.
+  bool realNetwork = false;
   int displayWidth = 0, displayHeight = 0;  // 0 = the platform's default
   std::uint64_t seed = 42;
   ScreenId firstRoom = 0;
