@@ -48,11 +48,11 @@ void ExercisePreview::create() {
   Renderer& m = a.renderer();
   titleH_ = m.textHeight(title_, previewText(kVerdeTitolo, wrap()));
   contentH_ = kContentBase + titleH_ + m.textHeight(text_, previewText(kBlack, wrap()));
-  rt.setRoomBackground(rt.currentRoom(), kSfondo);
   rt.camera().y = 0;
   FrameParts parts;
   parts.frame = gl.ColoreHeader;
   buildOverlayFrame(parts);
+  rt.setRoomBackground(rt.currentRoom(), kSfondo);  // after the frame, which sets its own
   applyTallScreenRule(*this, contentH_);
 
   // ---- clip buttons: only those whose clip exists, with no gaps ----

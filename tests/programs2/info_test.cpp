@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "core/screen_table.h"
+#include "programs/obj_info_new.h"
+#include "programs2_support.h"
+
+namespace {
+
+void openInfo(TestApp& t, const std::string& program, ScreenId opener) {
+  t.g().GlobalProgrammaCorrente = program;
+  t.g().StanzaPrecedente = opener;
+  openRoom(t, ROOM_INFO_NEW);
+}
+
+TEST(ProgramInfo, TrainingDaysAreOnlyThoseMarkedOne) {
+  auto t = fixtureApp();
+  openInfo(*t, "PV", ROOM_MAIN_PROGRAMMA);
+  ASSERT_EQ(t->room(), ROOM_INFO_NEW);
+  auto* s = only<OBJ_INFO_NEW>(*t);
+  ASSERT_NE(s, nullptr);
+  // Monday .. Sunday = 1, 2, 1, 0, 1, "yes", 1: only the ones train.
+  EXPECT_EQ(s->frequenza(), (std::array<int, 7>{1, 2, 1, 0, 1, 0, 1}));
+  EXPECT_EQ(spritesNamed(*t, kSprPlaccaAllenamento).size(), 4u);
+  EXPECT_EQ(spritesNamed(*t, kSprPlaccaLiberaInfo).size(), 3u);
+  // Left column Monday, Wednesday, Friday, Sunday; right column Tuesday, Thursday, Saturday.
+  const DrawCall* monday = t->text("Monday");
+  const DrawCall* sunday = t->text("Sunday");
+  const DrawCall* tuesday = t->text("Tuesday");
+  ASSERT_TRUE(monday && sunday && tuesday);
+  EXPECT_EQ(monday->x, sunday->x);
+  EXPECT_EQ(sunday->y - monday->y, 3 * 70);
+  EXPECT_EQ(tuesday->y, monday->y);
+  EXPECT_GT(tuesday->x, t->g().Larghezza / 2);
+  EXPECT_TRUE(t->hasText("Three days."));
+  EXPECT_TRUE(t->hasText("A test program."));
+  EXPECT_TRUE(t->hasText("FREQUENCY"));
+  EXPECT_TRUE(t->hasText("INFORMATIONS"));
+  EXPECT_EQ(t->rt().roomHeight(), 1024);
+  EXPECT_EQ(t->rt().instanceCount("OBJ_SCROLL_MAIN"), 0);
+}
+
+TEST(ProgramInfo, MissingSectionsShowFreeDaysAndNoText) {
+  auto t = fixtureApp();
+  openInfo(*t, "PNOFREQ", ROOM_MAIN_PROGRAMMA);
+  EXPECT_EQ(spritesNamed(*t, kSprPlaccaAllenamento).size(), 0u);
+  EXPECT_EQ(spritesNamed(*t, kSprPlaccaLiberaInfo).size(), 7u);
+  EXPECT_TRUE(t->hasText("NessunTesto"));
+}
+
+TEST(ProgramInfo, TextsFollowTheLanguage) {
+  struct Case {
+    const char* lingua;
+    const char* freq;
+    const char* info;
+    const char* wednesday;
+  } cases[] = {{"it", "FREQUENZA", "INFORMAZIONI", "Mercoledì"},
+               {"es", "FREQUENCIA", "INFORMACIÓN", "Miércoles"},
+               {"fr", "FREQUENCY", "INFORMATIONS", "Wednesday"}};
+  for (const Case& c : cases) {
+    auto t = fixtureApp("", c.lingua);
+    openInfo(*t, "PV", ROOM_MAIN_PROGRAMMA);
+    EXPECT_TRUE(t->hasText(c.freq)) << c.lingua;
+    EXPECT_TRUE(t->hasText(c.info)) << c.lingua;
+    EXPECT_TRUE(t->hasText(c.wednesday)) << c.lingua;
+  }
+  auto es = fixtureApp("", "es");
+  openInfo(*es, "PV", ROOM_MAIN_PROGRAMMA);
+  EXPECT_TRUE(es->hasText("Programa de prueba."));
+  EXPECT_FALSE(es->hasText("Three days."));  // no Spanish message: empty
+}
+
+TEST(ProgramInfo, LongDescriptionMakesTheScreenTallerOnce) {
+  auto t = fixtureApp();
+  openInfo(*t, "PLONG", ROOM_MAIN_PROGRAMMA);
+  auto* s = only<OBJ_INFO_NEW>(*t);
+  ASSERT_NE(s, nullptr);
+  ASSERT_GT(OBJ_INFO_NEW::kAltezzaFissa + s->descriptionHeight(), 1024);
+  EXPECT_EQ(t->rt().roomHeight(), static_cast<int>(OBJ_INFO_NEW::kAltezzaFissa + s->descriptionHeight()));
+  EXPECT_EQ(t->rt().instanceCount("OBJ_SCROLL_MAIN"), 1);
+  EXPECT_EQ(t->rt().instanceCount("OBJ_INFO_NEW"), 1);
+  t->drag(300, 800, 300, 300, 10);
+  t->frames(30);
+  EXPECT_GT(t->rt().camera().y, 0);
+}
+
+TEST(ProgramInfo, CloseAndBackReturnToTheOpener) {
+  for (ScreenId opener : {ROOM_MAIN_PROGRAMMA, ROOM_MAIN_GIORNO_SINGOLO}) {
+    for (bool useBack : {false, true}) {
+      auto t = fixtureApp();
+      openInfo(*t, "PV", opener);
+      if (useBack) {
+        t->back();
+      } else {
+        t->tap(static_cast<float>(t->g().Larghezza / 2 + t->g().GlobalMezzoOverlay - 5), 45);
+      }
+      t->frames(40);
+      EXPECT_EQ(t->room(), opener) << opener << (useBack ? " back" : " close");
+    }
+  }
+}
+
+TEST(WeeklyFrequency, ClosePlateBandReturns) {
+  auto t = fixtureApp();
+  t->g().GlobalProgrammaCorrente = "PV";
+  t->g().StanzaPrecedente = ROOM_MAIN_PROGRAMMA;
+  openRoom(*t, ROOM_PROGRAMMA_FREQUENZA);
+  auto* s = only<OBJ_PROGRAMMA_FREQUENZA>(*t);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->plateHeight(), 164);
+  EXPECT_EQ(spritesNamed(*t, kSprPlaccaLiberaFrequenza).size(), 3u);
+  EXPECT_TRUE(t->hasText("CLOSE"));
+  const float c = static_cast<float>(t->g().Larghezza / 2), a = static_cast<float>(t->g().Altezza);
+  // Open bounds: the band's edges do nothing.
+  for (auto [x, y] : {std::pair{c + 177, a - 100}, std::pair{c, a - 185}, std::pair{c, a - 53}}) {
+    t->tap(x, y);
+    t->frames(2);
+    EXPECT_EQ(t->room(), ROOM_PROGRAMMA_FREQUENZA) << x << "," << y;
+  }
+  t->tap(c - 176, a - 54);
+  t->frames(2);
+  EXPECT_EQ(t->room(), ROOM_MAIN_PROGRAMMA);
+}
+
+TEST(WeeklyFrequency, OldTapRoutinesSplitTheBand) {
+  auto t = fixtureApp();
+  openRoom(*t, ROOM_MAIN_HOME);
+  t->rt().camera().y = 0;
+  t->g().GlobalYview = 77;
+  EXPECT_FALSE(SCR_PREMI_INFO_PROGRAMMAold(t->app(), 100, 119));  // on the band's edge
+  EXPECT_FALSE(SCR_PREMI_FREQUENZA_PROGRAMMAold(t->app(), 100, 150));  // left half
+  EXPECT_TRUE(SCR_PREMI_INFO_PROGRAMMAold(t->app(), 100, 150));
+  EXPECT_EQ(t->g().GlobalYview, 0);
+  EXPECT_FALSE(SCR_PREMI_INFO_PROGRAMMAold(t->app(), 300, 150));
+  EXPECT_TRUE(SCR_PREMI_FREQUENZA_PROGRAMMAold(t->app(), 300, 150));
+  t->frames(2);
+  EXPECT_EQ(t->room(), ROOM_PROGRAMMA_FREQUENZA);
+}
+
+}  // namespace
