@@ -132,6 +132,17 @@ TEST(Stores, ListsAreLoadedOnceAndWrittenBackWhole) {
   EXPECT_EQ(loadListFile(t.app(), "ListaCoach_1.ini"), (std::vector<std::string>{"x=1", "[y]"}));
 }
 
+TEST(Stores, DayKeysHaveNoLeadingZerosAndCountBackAcrossMonthsAndYears) {
+  TestOptions o = startupOptions();
+  o.start = false;
+  o.date = DateTime{2026, 3, 5, 23, 59, 0};
+  TestApp t(o);
+  EXPECT_EQ(todayKey(t.app()), "5-3-2026");
+  EXPECT_EQ(dayKeyDaysAgo(t.app(), 5), "28-2-2026");
+  EXPECT_EQ(dayKeyDaysAgo(t.app(), 63), "1-1-2026");
+  EXPECT_EQ(dayKeyDaysAgo(t.app(), 64), "31-12-2025");
+}
+
 TEST(Stores, SettingsFileReadsDefaultsAndWritesAtOnce) {
   TestApp t(startupOptions());
   ASSERT_TRUE(t.startUp());
