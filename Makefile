@@ -32,7 +32,9 @@ test: release asan
 bench: deps
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
-	build/bench/vivakor_bench
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/bench/vivakor_bench \
+	  --benchmark_out=build/bench/results.json --benchmark_out_format=json
+	build/bench/bench_report build/bench/results.json bench/results.md
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null

@@ -69,3 +69,19 @@ void BM_DataFileRead(benchmark::State& state) {
 BENCHMARK(BM_DataFileRead);
 
 }  // namespace
+
+namespace {
+
+// The exercise catalogue as shipped, opened and one row read, as its screen does.
+void BM_ShippedDataFileRead(benchmark::State& state) {
+  const auto file = std::filesystem::path(VIVAKOR_SOURCE_DIR) / "data" / "EXTRA" / "INI_ELENCO_ESERCIZI.ini";
+  RecordingDiagnostics diag;
+  for (auto _ : state) {
+    IniFile ini(diag);
+    ini.open(file);
+    benchmark::DoNotOptimize(ini.readText("1", "Nome", ""));
+  }
+}
+BENCHMARK(BM_ShippedDataFileRead);
+
+}  // namespace

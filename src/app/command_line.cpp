@@ -6,7 +6,8 @@
 const char* usageText() {
   return "usage: vivakor [--headless] [--data DIR] [--save DIR | --fresh-save DIR] [--settings FILE]\n"
          "               [--platform desktop|android|ios] [--display WxH] [--language CODE] [--offline]\n"
-         "               [--date 'YYYY-MM-DD HH:MM[:SS]'] [--seed N] [--script FILE] [--shots DIR]\n";
+         "               [--date 'YYYY-MM-DD HH:MM[:SS]'] [--seed N] [--script FILE] [--shots DIR]\n"
+         "               [--frames N]\n";
 }
 
 std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& out) {
@@ -50,6 +51,11 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
       out.seed = std::strtoull(v.c_str(), &end, 10);
       if (!end || *end) return "--seed needs a number";
       out.seedGiven = true;
+    } else if (a == "--frames") {
+      char* end = nullptr;
+      if (!value(v)) return "--frames needs a number";
+      out.maxFrames = std::strtol(v.c_str(), &end, 10);
+      if (!end || *end || out.maxFrames < 1) return "--frames needs a number above 0";
     } else {
       return "unknown option '" + a + "'";
     }

@@ -22,6 +22,7 @@ struct CommandLine {
   std::filesystem::path shotsDir;
   std::uint64_t seed = 0;
   bool seedGiven = false;
+  long maxFrames = 0;  // a window run stops after this many frames (0 = runs until closed): start-up timing
   bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "app/command_line.h"
 #include "app/probe_screens.h"
@@ -30,7 +31,8 @@ std::filesystem::path defaultDataDir() {
 bool hasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (w && *w);
+  const char* driver = std::getenv("SDL_VIDEODRIVER");  // the offscreen driver needs no display
+  return (x && *x) || (w && *w) || (driver && std::string_view(driver) == "offscreen");
 }
 
 }  // namespace
@@ -99,5 +101,5 @@ int main(int argc, char** argv) {
     TourRunner runner(app, *built.recorder, makeShotFn(app), cl.shotsDir, std::cout);
     return runner.run(script);
   }
-  return runWindowLoop(app, built);
+  return runWindowLoop(app, built, cl.maxFrames);
 }

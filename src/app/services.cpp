@@ -109,4 +109,6 @@ TourRunner::ShotFn makeShotFn(App& app) {
   return OffscreenShots(app.assets(), app.runtime().camera());
 }
 
-int runWindowLoop(App& app, BuiltServices& built) { return runSdlWindow(app, *built.window, *built.windowRenderer); }
+int runWindowLoop(App& app, BuiltServices& built, long maxFrames) {
+  return runSdlWindow(app, *built.window, *built.windowRenderer, maxFrames);
+}

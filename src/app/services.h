@@ -22,5 +22,6 @@ struct BuiltServices {
 BuiltServices makeServices(const CommandLine& cl);
 // Screenshots of a headless run: the recorded frame replayed offscreen at the camera's size.
 TourRunner::ShotFn makeShotFn(App& app);
-// Runs the window until the app ends or the window closes; returns the exit code.
-int runWindowLoop(App& app, BuiltServices& built);
+// Runs the window until the app ends or the window closes, or for `maxFrames` frames when above 0;
+// returns the exit code.
+int runWindowLoop(App& app, BuiltServices& built, long maxFrames = 0);

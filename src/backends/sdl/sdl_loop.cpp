@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-int runSdlWindow(App& app, SdlWindow& window, SdlRenderer& renderer) {
+int runSdlWindow(App& app, SdlWindow& window, SdlRenderer& renderer, long maxFrames) {
   constexpr Uint64 kFrameMs = 1000 / 30;  // the app counts in frames of a 30 fps clock
   Runtime& rt = app.runtime();
   Uint64 next = SDL_GetTicks64();
@@ -15,6 +15,7 @@ int runSdlWindow(App& app, SdlWindow& window, SdlRenderer& renderer) {
     rt.setDisplayScale(renderer.pixelsPerUnit());
     renderer.setInstanceCount(rt.instanceCount());
     app.frame(in);
+    if (maxFrames > 0 && rt.frameCount() >= maxFrames) break;
     next += kFrameMs;
     Uint64 now = SDL_GetTicks64();
     if (next > now)

@@ -5,5 +5,6 @@
 #include "core/app.h"
 
 // Runs `app` in `window` at 30 frames a second until the app ends or the window closes.
-// `renderer` must be the app's renderer, made on this window. Returns the exit code.
-int runSdlWindow(App& app, SdlWindow& window, SdlRenderer& renderer);
+// `renderer` must be the app's renderer, made on this window. `maxFrames` above 0 stops the run
+// after that many frames (start-up timing). Returns the exit code.
+int runSdlWindow(App& app, SdlWindow& window, SdlRenderer& renderer, long maxFrames = 0);

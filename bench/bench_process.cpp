@@ -1,0 +1,127 @@
+// Whole-process figures: start-up of the window build to its first visible screen beside a
+// minimal SDL program that opens the same window and presents one frame, and the peak memory
+// of a headless run through the main-road tour.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench_app.h"
+
+namespace {
+
+struct ProcessRun {
+  double seconds = 0;
+  long peakKb = 0;
+  int status = -1;
+  bool ok() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+};
+
+// Runs a program to its end with the window and sound drivers that need no display or device.
+ProcessRun runProcess(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  ProcessRun r;
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!std::getenv("VIVAKOR_BENCH_VERBOSE")) {
+      std::freopen("/dev/null", "w", stdout);
+      std::freopen("/dev/null", "w", stderr);
+    }
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  if (pid < 0) return r;
+  rusage usage{};
+  ::wait4(pid, &r.status, 0, &usage);
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  r.peakKb = usage.ru_maxrss;
+  return r;
+}
+
+void BM_StartupApp(benchmark::State& state) {
+  // The frames the start-up screens take, counted on a headless app of the same data.
+  long frames = 0;
+  {
+    BenchFolder save("count");
+    auto app = makeBenchApp(BenchRenderer::Recording, save.path());
+    frames = framesToFirstScreen(*app);
+  }
+  if (frames == 0) {
+    state.SkipWithError("the app never reached its first screen");
+    return;
+  }
+  BenchFolder save("startup");
+  for (auto _ : state) {
+    ProcessRun r = runProcess({VIVAKOR_APP_BINARY, "--data", shippedData().string(), "--fresh-save",
+                               save.path().string(), "--offline", "--language", "en", "--date", "2026-12-26 09:00",
+                               "--frames", std::to_string(frames)});
+    if (!r.ok()) {
+      state.SkipWithError("the app did not run to its first screen");
+      break;
+    }
+    state.SetIterationTime(r.seconds);
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+  // The window loop keeps the app's 30 frames a second: this much of the time is waiting.
+  state.counters["paced_ms"] = static_cast<double>(frames - 1) * 1000.0 / 30.0;
+}
+
+void BM_StartupMinimalSdl(benchmark::State& state) {
+  for (auto _ : state) {
+    ProcessRun r = runProcess({VIVAKOR_MIN_SDL_BINARY});
+    if (!r.ok()) {
+      state.SkipWithError("the minimal SDL program failed");
+      break;
+    }
+    state.SetIterationTime(r.seconds);
+  }
+}
+
+// The main-road tour; until it exists, every tour in turn, the largest peak counted.
+void BM_PeakMemoryMainRoadTour(benchmark::State& state) {
+  const std::filesystem::path tours = std::filesystem::path(VIVAKOR_SOURCE_DIR) / "tools" / "tours";
+  std::vector<std::filesystem::path> scripts;
+  if (std::filesystem::exists(tours / "main-road.txt")) {
+    scripts.push_back(tours / "main-road.txt");
+    state.SetLabel("main-road.txt");
+  } else {
+    for (const auto& e : std::filesystem::directory_iterator(tours))
+      if (e.path().extension() == ".txt") scripts.push_back(e.path());
+    state.SetLabel("every tour (no main-road tour yet)");
+  }
+  BenchFolder save("tour");
+  long peak = 0;
+  for (auto _ : state) {
+    double seconds = 0;
+    for (const auto& tour : scripts) {
+      ProcessRun r = runProcess({VIVAKOR_APP_BINARY, "--headless", "--data", shippedData().string(), "--fresh-save",
+                                 (save.path() / "save").string(), "--script", tour.string(), "--shots",
+                                 (save.path() / "shots").string()});
+      if (!r.ok()) {
+        state.SkipWithError("the tour " + tour.filename().string() + " failed");
+        return;
+      }
+      peak = std::max(peak, r.peakKb);
+      seconds += r.seconds;
+    }
+    state.SetIterationTime(seconds);
+  }
+  state.counters["peak_mb"] = static_cast<double>(peak) / 1024.0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_StartupApp)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupMinimalSdl)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryMainRoadTour)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,199 @@
+// Turns the benchmark program's JSON output into the results table: every figure beside its
+// goal. A miss is printed as a finding; the program fails only when it cannot read its input.
+//   bench_report RESULTS.json OUT.md
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+constexpr double kScreenRatioGoal = 5.0;
+constexpr double kBuildMsGoal = 16.0;
+constexpr double kStartupRatioGoal = 1.5;
+constexpr double kWorkoutGoal = 2000.0;
+constexpr double kPeakMbGoal = 80.0;
+constexpr double kStoreMsGoal = 1000.0 / 30.0;  // stores are used inside a handler: one frame at most
+
+std::string fmt(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return buf;
+}
+
+double toMicros(double t, const std::string& unit) {
+  if (unit == "ns") return t / 1000.0;
+  if (unit == "ms") return t * 1000.0;
+  if (unit == "s") return t * 1e6;
+  return t;
+}
+
+struct Run {
+  double us = 0;  // real time per iteration
+  std::map<std::string, double> counters;
+  std::string error, label;
+};
+
+std::map<std::string, Run> readRuns(const json& doc) {
+  static const std::vector<std::string> kFixed = {"name", "run_name", "run_type", "repetitions", "repetition_index",
+                                                  "threads", "iterations", "real_time", "cpu_time", "time_unit",
+                                                  "family_index", "per_family_instance_index", "label",
+                                                  "error_occurred", "error_message", "aggregate_name"};
+  std::map<std::string, Run> out;
+  for (const auto& b : doc.value("benchmarks", json::array())) {
+    std::string name = b.value("run_name", b.value("name", ""));
+    if (auto slash = name.find("/manual_time"); slash != std::string::npos) name.erase(slash);
+    if (auto slash = name.find("/iterations:"); slash != std::string::npos) name.erase(slash);
+    Run r;
+    if (b.value("error_occurred", false)) r.error = b.value("error_message", "error");
+    r.label = b.value("label", "");
+    r.us = toMicros(b.value("real_time", 0.0), b.value("time_unit", "ns"));
+    for (const auto& [k, v] : b.items())
+      if (v.is_number() && std::find(kFixed.begin(), kFixed.end(), k) == kFixed.end()) r.counters[k] = v.get<double>();
+    out[name] = r;
+  }
+  return out;
+}
+
+const Run* find(const std::map<std::string, Run>& runs, const std::string& name) {
+  auto it = runs.find(name);
+  return it == runs.end() ? nullptr : &it->second;
+}
+
+std::string verdict(bool met) { return met ? "met" : "**missed**"; }
+
+std::string screensTable(const std::map<std::string, Run>& runs, int& misses) {
+  std::ostringstream out;
+  const Run* emptyRec = find(runs, "BM_Screen/recording/BENCH_EMPTY");
+  const Run* emptySdl = find(runs, "BM_Screen/sdl/BENCH_EMPTY");
+  out << "### Frame cost of every registered screen (step + draw)\n\n"
+      << "Each screen's steady frame beside the empty screen's frame on the same renderer in the same run. "
+      << "Goal: at most " << fmt(kScreenRatioGoal, 0) << "x the empty frame; no frame building a screen above "
+      << fmt(kBuildMsGoal, 0) << " ms.\n\n"
+      << "Empty frame: recording " << (emptyRec ? fmt(emptyRec->us, 1) : "?") << " us, offscreen SDL "
+      << (emptySdl ? fmt(emptySdl->us, 1) : "?") << " us.\n\n"
+      << "| screen | recording us | x empty | SDL us | x empty | slowest build ms | goal |\n"
+      << "|---|---:|---:|---:|---:|---:|---|\n";
+  const std::string prefix = "BM_Screen/recording/";
+  for (const auto& [name, rec] : runs) {
+    if (name.rfind(prefix, 0) != 0) continue;
+    const std::string screen = name.substr(prefix.size());
+    if (screen == "BENCH_EMPTY") continue;
+    const Run* sdl = find(runs, "BM_Screen/sdl/" + screen);
+    if (!rec.error.empty() || (sdl && !sdl->error.empty())) {
+      out << "| " << screen << " | | | | | | not measured: " << (rec.error.empty() ? sdl->error : rec.error)
+          << " |\n";
+      continue;
+    }
+    const double rr = emptyRec && emptyRec->us > 0 ? rec.us / emptyRec->us : 0;
+    const double sr = sdl && emptySdl && emptySdl->us > 0 ? sdl->us / emptySdl->us : 0;
+    double build = rec.counters.count("build_ms") ? rec.counters.at("build_ms") : 0;
+    if (sdl && sdl->counters.count("build_ms")) build = std::max(build, sdl->counters.at("build_ms"));
+    const bool met = rr <= kScreenRatioGoal && sr <= kScreenRatioGoal && build <= kBuildMsGoal;
+    if (!met) ++misses;
+    out << "| " << screen << " | " << fmt(rec.us, 1) << " | " << fmt(rr, 1) << " | "
+        << (sdl ? fmt(sdl->us, 1) : "?") << " | " << fmt(sr, 1) << " | " << fmt(build, 2) << " | " << verdict(met)
+        << " |\n";
+  }
+  return out.str();
+}
+
+std::string figuresTable(const std::map<std::string, Run>& runs, int& misses) {
+  std::ostringstream out;
+  out << "### Whole app\n\n| figure | value | goal | result |\n|---|---:|---|---|\n";
+  auto row = [&](const std::string& figure, const std::string& value, const std::string& goal,
+                 std::optional<bool> met) {
+    if (met && !*met) ++misses;
+    out << "| " << figure << " | " << value << " | " << goal << " | " << (met ? verdict(*met) : "not measured")
+        << " |\n";
+  };
+  auto missing = [](const Run* r) { return !r || !r->error.empty(); };
+  auto why = [](const Run* r) { return r ? r->error : std::string("did not run"); };
+
+  const Run* app = find(runs, "BM_StartupApp");
+  const Run* min = find(runs, "BM_StartupMinimalSdl");
+  if (missing(app) || missing(min)) {
+    row("Start-up to the first visible screen", missing(app) ? why(app) : why(min), "at most 1.5x a minimal SDL window",
+        std::nullopt);
+  } else {
+    const double ratio = app->us / min->us;
+    row("Start-up to the first visible screen (window, whole process)",
+        fmt(app->us / 1000, 1) + " ms = " + fmt(ratio, 1) + "x the minimal SDL program's " + fmt(min->us / 1000, 1) +
+            " ms; " + fmt(app->counters.count("frames") ? app->counters.at("frames") : 0, 0) +
+            " frames, of which " + fmt(app->counters.count("paced_ms") ? app->counters.at("paced_ms") : 0, 0) +
+            " ms are the 30 fps pacing",
+        "at most " + fmt(kStartupRatioGoal, 1) + "x", ratio <= kStartupRatioGoal);
+  }
+
+  const Run* day = find(runs, "BM_WorkoutDay20Minutes");
+  if (missing(day) || !day->counters.count("x_realtime")) {
+    row("A 20-minute workout day played headless", why(day), "at least 2000x real time", std::nullopt);
+  } else {
+    const double x = day->counters.at("x_realtime");
+    row("A 20-minute workout day played headless", fmt(x, 0) + "x real time", "at least " + fmt(kWorkoutGoal, 0) + "x",
+        x >= kWorkoutGoal);
+  }
+
+  const Run* mem = find(runs, "BM_PeakMemoryMainRoadTour");
+  if (missing(mem) || !mem->counters.count("peak_mb")) {
+    row("Peak memory through the main-road tour", why(mem), "under 80 MB", std::nullopt);
+  } else {
+    const double mb = mem->counters.at("peak_mb");
+    row("Peak memory through a tour (headless desktop build): " + mem->label, fmt(mb, 1) + " MB",
+        "under " + fmt(kPeakMbGoal, 0) + " MB", mb < kPeakMbGoal);
+  }
+
+  const std::pair<const char*, const char*> stores[] = {
+      {"BM_SettingsReadAndWrite", "Store I/O: one settings read and write"},
+      {"BM_MapSave", "Store I/O: one map save (a year of days)"},
+      {"BM_DataFileRead", "Store I/O: a 361-key data file read"},
+      {"BM_ShippedDataFileRead", "Store I/O: the shipped exercise catalogue read"},
+  };
+  for (const auto& [name, figure] : stores) {
+    const Run* r = find(runs, name);
+    if (missing(r)) row(figure, why(r), "inside one frame (33 ms)", std::nullopt);
+    else row(figure, fmt(r->us, 1) + " us", "inside one frame (33 ms)", r->us / 1000 <= kStoreMsGoal);
+  }
+  return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: bench_report RESULTS.json OUT.md\n");
+    return 2;
+  }
+  std::ifstream in(argv[1]);
+  json doc = json::parse(in, nullptr, false);
+  if (doc.is_discarded()) {
+    std::fprintf(stderr, "bench_report: %s is not the benchmark program's JSON\n", argv[1]);
+    return 1;
+  }
+  const auto runs = readRuns(doc);
+  int misses = 0;
+  std::ostringstream md;
+  const json ctx = doc.value("context", json::object());
+  md << "## Benchmark results\n\n"
+     << "Run " << ctx.value("date", "") << " on " << ctx.value("host_name", "") << " ("
+     << ctx.value("num_cpus", 0) << " CPUs), release build, `make bench`.\n\n";
+  md << figuresTable(runs, misses) << "\n" << screensTable(runs, misses);
+  md << "\n" << misses << " goal(s) missed" << (misses ? ": each is a finding to fix." : ".") << "\n";
+  std::cout << md.str();
+  std::ofstream out(argv[2]);
+  out << md.str();
+  if (!out) {
+    std::fprintf(stderr, "bench_report: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+// What the app's readers expect of the files in a save folder. Each problem is one line
+// naming the file, the key and what is wrong; empty when every store loads and holds values
+// of the types its readers take.
+std::vector<std::string> storeProblems(const std::filesystem::path& saveDir);
+
+// Re-checks only the files that changed since the last call (size or write time), so a check
+// after every event stays cheap.
+class StoreWatch {
+ public:
+  explicit StoreWatch(std::filesystem::path saveDir) : dir_(std::move(saveDir)) {}
+  std::vector<std::string> check();
+
+ private:
+  struct Stamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time;
+    bool operator==(const Stamp&) const = default;
+  };
+  std::filesystem::path dir_;
+  std::map<std::string, Stamp> seen_;
+};
+
+// The checks for one file (by its name in the save folder); unknown kinds pass.
+std::vector<std::string> storeFileProblems(const std::filesystem::path& file);
