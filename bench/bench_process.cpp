@@ -109,7 +109,7 @@ void BM_PeakMemoryMainRoadTour(benchmark::State& state) {
                                  (save.path() / "save").string(), "--script", tour.string(), "--shots",
                                  (save.path() / "shots").string()});
       if (!r.ok()) {
-        state.SkipWithError("the tour " + tour.filename().string() + " failed");
+        state.SkipWithError(("the tour " + tour.filename().string() + " failed").c_str());
         return;
       }
       peak = std::max(peak, r.peakKb);
