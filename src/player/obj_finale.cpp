@@ -14,6 +14,7 @@ constexpr Color kGialloOk{255, 187, 0};
 constexpr Color kGrigioNumeri{128, 128, 128};
 constexpr float kHeadingY = 110;
 constexpr float kDiscRadius = 30;
+constexpr float kDiscGap = 15;
 constexpr float kMaxRadius = 140;
 
 }  // namespace
@@ -78,13 +79,14 @@ void OBJ_FINALE::draw(Renderer& r) {
 
   // ---- card and heading ----
   r.drawRect(30, 200, w - 30, 200 + a - 500, kWhite);
-  const TextStyle heading{.font = "OpenSans24bold", .color = kit::kGrigioChiaro, .halign = HAlign::Center,
-                          .valign = VAlign::Middle};
+  // The disc and the heading are centred together, so long headings keep the disc on screen.
+  const TextStyle heading{.font = "OpenSans20bold", .color = kit::kGrigioChiaro, .valign = VAlign::Middle};
   const float headingW = r.textWidth(txt_.TxtWorkoutCompleto, heading);
-  const float discX = w / 2 - headingW / 2 - kDiscRadius - 15;
+  const float groupLeft = std::max(10.0f, (w - (2 * kDiscRadius + kDiscGap + headingW)) / 2);
+  const float discX = groupLeft + kDiscRadius;
   r.drawCircle(discX, kHeadingY, kDiscRadius, kit::kVerdeStart);
   kit::drawCentred(app(), r, "SPR_ICO_ATTIVITA", discX, kHeadingY, kDiscRadius * 1.2f);
-  r.drawText(w / 2, kHeadingY, txt_.TxtWorkoutCompleto, heading);
+  r.drawText(discX + kDiscRadius + kDiscGap, kHeadingY, txt_.TxtWorkoutCompleto, heading);
 
   // ---- the ring ----
   r.drawCircle(cx, cy, radius_, kBluAnello, 1, kRingThickness);
