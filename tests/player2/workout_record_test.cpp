@@ -11,6 +11,21 @@ using namespace after_test;
 
 namespace {
 
+// The settings rows of the record, as stored.
+struct Rows {
+  double minuti, punti, allenamenti, contatori, avanzare, giorno, calorie;
+};
+void expectRows(Road& r, const Rows& w) {
+  EXPECT_EQ(r.setting("InfoBase", "MinutiAllenamento"), w.minuti);
+  EXPECT_EQ(r.setting("InfoBase", "RaccoltaPunti"), w.punti);
+  EXPECT_EQ(r.setting("InfoBase", "NumeroAllenamenti"), w.allenamenti);
+  EXPECT_EQ(r.setting("InfoContatori", "ContatorePFINE"), w.contatori);
+  EXPECT_EQ(r.setting("InfoContatori", "ContatoreTotPFINE"), w.contatori);
+  EXPECT_EQ(r.setting("InfoAvanzatori", "AvanzarePFINE"), w.avanzare);
+  EXPECT_EQ(r.setting("InfoProgrammi", "GiornoProgrammaPFINE"), w.giorno);
+  EXPECT_EQ(r.setting("InfoBase", "CalorieTotali"), w.calorie);
+}
+
 std::string readWhole(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -30,14 +45,8 @@ TEST(WorkoutRecord, FreshInstallWritesEveryRowBeforeTheFirstFrame) {
   EXPECT_EQ(r.g().RaccoltaPunti, 1);
   EXPECT_EQ(r.g().MinutiAllenamento, 20);
   // In the settings store.
-  EXPECT_EQ(r.setting("InfoBase", "MinutiAllenamento"), 20);
-  EXPECT_EQ(r.setting("InfoBase", "RaccoltaPunti"), 1);
-  EXPECT_EQ(r.setting("InfoBase", "NumeroAllenamenti"), 1);
-  EXPECT_EQ(r.setting("InfoContatori", "ContatorePFINE"), 1);
-  EXPECT_EQ(r.setting("InfoContatori", "ContatoreTotPFINE"), 1);
-  EXPECT_EQ(r.setting("InfoAvanzatori", "AvanzarePFINE"), 1);
-  EXPECT_EQ(r.setting("InfoProgrammi", "GiornoProgrammaPFINE"), 2);
-  EXPECT_EQ(r.setting("InfoBase", "CalorieTotali"), 100);
+  expectRows(r, {.minuti = 20, .punti = 1, .allenamenti = 1, .contatori = 1, .avanzare = 1, .giorno = 2,
+                 .calorie = 100});
   // In the calorie map.
   EXPECT_EQ(r.caloriesOn(today), 100);
   // The screen view goes to the tracker on phones only; the desktop build sends none.
@@ -64,14 +73,8 @@ TEST(WorkoutRecord, UsedInstallAddsUpOnOneDayAndStartsANewEntryTheNextDay) {
     EXPECT_EQ(r.g().RaccoltaPunti, 2);
     r.finish(2);
     EXPECT_EQ(r.g().NumeroAllenamenti, 3);
-    EXPECT_EQ(r.setting("InfoBase", "NumeroAllenamenti"), 3);
-    EXPECT_EQ(r.setting("InfoBase", "RaccoltaPunti"), 3);
-    EXPECT_EQ(r.setting("InfoBase", "MinutiAllenamento"), 60);
-    EXPECT_EQ(r.setting("InfoBase", "CalorieTotali"), 300);
-    EXPECT_EQ(r.setting("InfoContatori", "ContatorePFINE"), 3);
-    EXPECT_EQ(r.setting("InfoContatori", "ContatoreTotPFINE"), 3);
-    EXPECT_EQ(r.setting("InfoAvanzatori", "AvanzarePFINE"), 3);
-    EXPECT_EQ(r.setting("InfoProgrammi", "GiornoProgrammaPFINE"), 3);
+    expectRows(r, {.minuti = 60, .punti = 3, .allenamenti = 3, .contatori = 3, .avanzare = 3, .giorno = 3,
+                   .calorie = 300});
     EXPECT_EQ(r.caloriesOn("31-12-2026"), 200) << "earlier days are kept";
     EXPECT_EQ(r.caloriesOn("1-1-2027"), 100);
   }
