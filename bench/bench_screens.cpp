@@ -30,15 +30,22 @@ void screenFrames(benchmark::State& state, BenchRenderer kind, ScreenId room) {
     return;
   }
   Runtime& rt = app->runtime();
+  // The workout cursor a day screen leaves (first exercise of the default program's first day),
+  // so the player's screens have a workout to show.
+  AppGlobals& g = app->globals();
+  g.GlobalProgrammaCorrente = "P73";
+  g.GlobalGiornoCorrente = 1;
+  g.GlobalNumeroEsercizio = 1;
+  g.GlobalTotaleEsercizi = 1;
   double buildMax = 0;
   long builds = 0, movedOn = 0;
   auto build = [&] {
     rt.gotoRoom(room);
     buildMax = std::max(buildMax, timedFrame(*app));
     ++builds;
-    for (int i = 0; i < 3 && rt.currentRoom() == room; ++i) timedFrame(*app);  // rows finish their layout
   };
   build();
+  for (int i = 0; i < 3 && rt.currentRoom() == room; ++i) timedFrame(*app);  // rows finish their layout
   for (auto _ : state) {
     // One clean frame: the screen was up before it and is still up after it.
     double t = 0;
@@ -52,7 +59,7 @@ void screenFrames(benchmark::State& state, BenchRenderer kind, ScreenId room) {
       t = 0;
     }
     if (t == 0) {
-      state.SkipWithError("the screen never stayed up for a whole frame");
+      state.SkipWithError("the screen leaves in the frame that builds it");
       break;
     }
     state.SetIterationTime(t);
