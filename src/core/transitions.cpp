@@ -319,6 +319,14 @@ OBJ_ANIMA_RIPPLE_SINISTRA* SCR_RIPPLE_TOUCH_SINISTRA(App& app, ScreenId screen, 
   return circleAt<OBJ_ANIMA_RIPPLE_SINISTRA>(app, touchPoint(app), screen, colour);
 }
 
+OBJ_ANIMA_OVERLAY* SCR_OVERLAY_TOUCH(App& app, ScreenId screen, Color colour) {
+  const Point p = touchPoint(app);
+  auto* t = app.runtime().create<OBJ_ANIMA_OVERLAY>(p.x, p.y);
+  t->ColoreOverlay = colour;
+  t->Stanza = screen;
+  return t;
+}
+
 OBJ_ANIMA_RIPPLE_SCRIPT* SCR_TRANS_RIPPLE_SCRIPT(App& app, int routineNumber, Color colour, int depth) {
   (void)depth;  // has no effect
   const Point p = touchPoint(app);

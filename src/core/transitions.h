@@ -244,3 +244,5 @@ OBJ_ANIMA_RIPPLE_START* SCR_RIPPLE_TOUCH_ALLENAMENTO(App& app, ScreenId screen, 
 OBJ_ANIMA_RIPPLE_SINISTRA* SCR_RIPPLE_TOUCH_SINISTRA(App& app, ScreenId screen, Color colour);
 // Script ripple at the touch point, running `routineNumber` one frame later; depth has no effect.
 OBJ_ANIMA_RIPPLE_SCRIPT* SCR_TRANS_RIPPLE_SCRIPT(App& app, int routineNumber, Color colour, int depth = 0);
+// Overlay transition at the touch point.
+OBJ_ANIMA_OVERLAY* SCR_OVERLAY_TOUCH(App& app, ScreenId screen, Color colour);

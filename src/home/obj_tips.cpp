@@ -7,6 +7,7 @@
 #include "core/transitions.h"
 #include "platform/ini_file.h"
 #include "settings/feed_sharing.h"
+#include "social/login_handover.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ constexpr const char* kTipsFile = "EXTRA/INI_CONSIGLI.ini";
 constexpr double kTipLines = 30;
 constexpr int kVeilTimer = 0;
 constexpr Color kBluFacebook{58, 87, 149};
-constexpr ScreenId kLoginRequired = 73;
 constexpr ScreenId kTipsScreen = 62;
 
 const char* rowFont(int carattere) { return carattere == 1 ? "OpenSans14bold" : "OpenSans18"; }
@@ -66,7 +66,6 @@ double buildTipCards(AppObject& screen, const TipsFile& file, double quiY, doubl
 
 void OBJ_TIPS::create() {
   AppGlobals& gl = g();
-  Runtime& rt = runtime();
   const TxtTips txt = SCR_TXT_TIPS(gl.GlobalLingua);
   // The back key returns to the screen that opened the list.
   ScreenFrame::build(*this);
@@ -79,13 +78,7 @@ void OBJ_TIPS::create() {
   SCR_ANALYTICS_SCREEN_VIEW(app());
 
   // The rebuilt screen starts the hand-over; the pass that asked for the restart does not.
-  if (gl.Auth == 0 && !restarting) {
-    gl.RoomRitorno = kTipsScreen;
-    const TouchState& t = rt.touch();
-    auto* o = rt.create<OBJ_ANIMA_OVERLAY>(t.lastX - rt.camera().x, t.lastY - rt.camera().y);
-    o->ColoreOverlay = kit::kTealOverlay;
-    o->Stanza = kLoginRequired;
-  }
+  if (gl.Auth == 0 && !restarting) handOverToLogin(app(), kTipsScreen);
 }
 
 void OBJ_TIPS::draw(Renderer& r) {

@@ -9,6 +9,7 @@
 #include "core/stores.h"
 #include "core/transitions.h"
 #include "platform/numbers.h"
+#include "social/login_handover.h"
 
 TxtMainStatistiche SCR_TXT_MAIN_STATISTICHE(std::string_view lingua) {
   if (lingua == "it") return {"Statistiche", "minuti di allenamento", "Calorie", "Peso", "Modifica Peso"};
@@ -33,13 +34,7 @@ void OBJ_MAIN_STATISTICHE::create() {
   calories_ = statisticsCalories(readSetting(app(), SettingsFile::kInfoBase, "CalorieTotali", 0));
   SCR_ANALYTICS_SCREEN_VIEW(app());
 
-  if (gl.Auth == 0) {
-    gl.RoomRitorno = ROOM_MAIN_STATISTICHE;
-    const TouchState& t = rt.touch();
-    auto* o = rt.create<OBJ_ANIMA_OVERLAY>(t.lastX - rt.camera().x, t.lastY - rt.camera().y);
-    o->ColoreOverlay = kit::kTealOverlay;
-    o->Stanza = ROOM_RICHIEDE_FACEBOOK_LOGIN;
-  }
+  if (gl.Auth == 0) handOverToLogin(app(), ROOM_MAIN_STATISTICHE);
 }
 
 void OBJ_MAIN_STATISTICHE::draw(Renderer& r) {
