@@ -67,6 +67,14 @@ inline std::filesystem::path makeDataRoot(const Program& p) {
   return root;
 }
 
+// Whether every sound was stopped since the audio history had `from` calls.
+inline bool stoppedAll(TestApp& t, std::size_t from) {
+  const auto& h = t.audio().history();
+  for (std::size_t i = from; i < h.size(); ++i)
+    if (h[i].op == "stopAll") return true;
+  return false;
+}
+
 // A started app on the shipped data plus the test's programs.
 class Road {
  public:

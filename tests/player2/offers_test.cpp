@@ -164,7 +164,7 @@ TEST(AfterWorkout, CoolDownOfferOpensDayOneOfTheCoolDownProgramOrGoesOnToTheTipP
     ASSERT_EQ(okOnFinalScreen(r), ROOM_POST_ALLENAMENTO);
     r.t().frames(2);
     r.g().GlobalNumeroEsercizio = 5;
-    r.t().audio().play("SOU_MUSICA_RITMO", 1, true);
+    const std::size_t heard = r.t().audio().history().size();
     if (c.way == Way::Good) r.t().tap(kInsideX, kFirstY);
     if (c.way == Way::NotNow) r.t().tap(kInsideX, kSecondY);
     if (c.way == Way::Back) r.t().back();
@@ -172,7 +172,7 @@ TEST(AfterWorkout, CoolDownOfferOpensDayOneOfTheCoolDownProgramOrGoesOnToTheTipP
     EXPECT_EQ(r.g().GlobalNumeroEsercizio, 1);
     EXPECT_EQ(r.g().GlobalProgrammaCorrente, kCoolDown);
     if (c.way == Way::Good) EXPECT_EQ(r.g().GlobalGiornoCorrente, 1) << "day 1 of the cool-down program";
-    EXPECT_EQ(r.t().audio().isPlaying("SOU_MUSICA_RITMO"), c.way != Way::Back) << "the back key stops every sound";
+    EXPECT_EQ(stoppedAll(r.t(), heard), c.way == Way::Back) << "the back key stops every sound";
   }
 }
 

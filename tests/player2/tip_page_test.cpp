@@ -127,7 +127,7 @@ TEST(TipPage, NoThanksAndTheBackKeyLeaveForTheResourcesScreenWithoutSharing) {
     Page p(kFourPhrases);
     p.open(1, 1);
     p.t().frames(1);
-    p.t().audio().play("SOU_MUSICA_RITMO", 1, true);
+    const std::size_t heard = p.t().audio().history().size();
     const std::size_t before = p.t().fakes().analytics->records.size();
     if (way == Way::NoThanks) p.t().tap(288, kNoY);
     if (way == Way::Back) p.t().back();
@@ -141,7 +141,7 @@ TEST(TipPage, NoThanksAndTheBackKeyLeaveForTheResourcesScreenWithoutSharing) {
     EXPECT_EQ(p.t().room(), ROOM_MAIN_RISORSE);
     EXPECT_TRUE(p.t().fakes().social->dialogs.empty());
     EXPECT_EQ(p.t().fakes().analytics->records.size(), before);
-    EXPECT_EQ(p.t().audio().isPlaying("SOU_MUSICA_RITMO"), way != Way::Back) << "the back key stops every sound";
+    EXPECT_EQ(stoppedAll(p.t(), heard), way == Way::Back) << "the back key stops every sound";
   }
 }
 
