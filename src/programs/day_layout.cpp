@@ -8,24 +8,24 @@
 
 namespace day_layout {
 
-double createCards(AppObject& screen, const ProgramDay& day, const CardSpec& spec, double y) {
+double createCards(AppObject& screen, const ProgramDay& day, const CardSpec& layout, double y) {
   Runtime& rt = screen.runtime();
   int n = 0;
   for (const DayExercise& e : day.exercises) {
     ++n;
     const float fy = static_cast<float>(y);
-    ExerciseCard* card = spec.big ? static_cast<ExerciseCard*>(rt.create<OBJ_ITEM_ANTEPRIMA_BIG>(25, fy))
+    ExerciseCard* card = layout.big ? static_cast<ExerciseCard*>(rt.create<OBJ_ITEM_ANTEPRIMA_BIG>(25, fy))
                                   : rt.create<OBJ_ITEM_ANTEPRIMA>(25, fy);
     card->NumeroEsercizio = n;
     card->IdEsercizio = e.IdEsercizio;
-    card->height = spec.height;
-    card->BarraSottoH = spec.barH;
+    card->height = layout.height;
+    card->BarraSottoH = layout.barH;
     auto* icon = rt.create<OBJ_ITEM_ANTEPRIMA_SPRITE>(25, fy);
     icon->NumeroEsercizio = n;
     icon->IdEsercizio = e.IdEsercizio;
-    icon->Sprite_W = icon->Sprite_H = spec.iconScale;
-    icon->SpriteOffsetY = spec.iconY;
-    y += spec.step;
+    icon->Sprite_W = icon->Sprite_H = layout.iconScale;
+    icon->SpriteOffsetY = layout.iconY;
+    y += layout.step;
   }
   return y;
 }

@@ -26,7 +26,7 @@ struct CardSpec {
 };
 
 // One card and its icon per exercise from `y`; returns the running y after the last card.
-double createCards(AppObject& screen, const ProgramDay& day, const CardSpec& spec, double y);
+double createCards(AppObject& screen, const ProgramDay& day, const CardSpec& layout, double y);
 
 // The docked START invitation; it runs `script` (188 with screen 41 and green, or 116).
 OBJ_ITEM_NEUTRO_SCRIPT* createStartPlacard(AppObject& screen, double y, const std::string& text, double textH,
