@@ -138,7 +138,9 @@ TextLayout TextShaper::layout(std::string_view text, const TextStyle& style) {
   while (pos <= text.size()) {
     std::size_t nl = text.find('\n', pos);
     if (nl == std::string_view::npos) nl = text.size();
-    impl_->wrapParagraph(f, text.substr(pos, nl - pos), style.wrapWidth, out.lines);
+    std::string_view para = text.substr(pos, nl - pos);
+    if (!para.empty() && para.back() == '\r') para.remove_suffix(1);  // texts joined by "\r\n"
+    impl_->wrapParagraph(f, para, style.wrapWidth, out.lines);
     pos = nl + 1;
   }
   float widest = 0;

@@ -71,6 +71,16 @@ TEST(TextShaper, BreaksOnlyAtNewlinesAndKeepsEmptyLines) {
   EXPECT_EQ(shaper.layout("a#b", style()).lines.size(), 1u);
 }
 
+TEST(TextShaper, ACarriageReturnBeforeTheLineFeedIsNotDrawn) {
+  TextShaper shaper;
+  const TextLayout crlf = shaper.layout("Are you ready to train?\r\nPress Start!", style());
+  const TextLayout lf = shaper.layout("Are you ready to train?\nPress Start!", style());
+  ASSERT_EQ(crlf.lines.size(), 2u);
+  EXPECT_EQ(crlf.lines[0].text, "Are you ready to train?");
+  EXPECT_EQ(crlf.lines[0].width, lf.lines[0].width);
+  EXPECT_EQ(crlf.width, lf.width);
+}
+
 TEST(TextShaper, CutsAWordLongerThanTheWidth) {
   TextShaper shaper;
   const std::string word = "Supercalifragilistichespiralidoso";
