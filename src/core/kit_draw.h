@@ -16,4 +16,11 @@ bool drawCentred(App& app, Renderer& r, std::string_view name, float cx, float c
 bool drawTopLeft(App& app, Renderer& r, std::string_view name, float x, float y, Color tint = kWhite,
                  float alpha = 1);
 
+// The factor, at most 1, by which `text` laid out in `style` must shrink so its widest line is
+// no wider than `room` (measure without wrapping for one line); never below `smallest`. With
+// `eachWord` the widest single word is the one measured: for wrapped text that would otherwise
+// be broken inside a word.
+float shrinkToFit(Renderer& r, std::string_view text, const TextStyle& style, float room, float smallest,
+                  bool eachWord = false);
+
 }  // namespace kit

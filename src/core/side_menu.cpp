@@ -23,6 +23,11 @@ const char* byLanguage(const EntryText& t, std::string_view lingua) {
   return t.en;
 }
 
+TextStyle labelStyle(Color ink, float scale) {
+  return TextStyle{.font = "OpenSans14bold", .color = ink, .halign = HAlign::Center, .valign = VAlign::Middle,
+                   .scale = scale};
+}
+
 }  // namespace
 
 // ---- SCR_MOD_MENU_LATO ----
@@ -67,6 +72,14 @@ void OBJ_SOLO_MENU_SETTING::create() {
   menu_ = SCR_MOD_MENU_LATO(gl);
   h_ = (gl.Altezza - kTopBar) / MenuLato::kEntries;
   w_ = gl.Larghezza - gl.AreaSinistra;
+  // On a display narrower than the usual 576 the column shrinks: labels shrink to fit it, and go
+  // when they would be unreadable, rather than run off the screen.
+  constexpr float kScale = 0.7f, kSmallest = 0.45f, kPadding = 10;
+  for (int n = 1; n <= MenuLato::kEntries; ++n) {
+    const float s = kScale * kit::shrinkToFit(app().renderer(), menu_.SCRITTA[n], labelStyle(kWhite, kScale),
+                                              static_cast<float>(w_) - kPadding, 0);
+    labelScale_[n] = s < kSmallest ? 0 : s;
+  }
   runtime().create<OBJ_ICONA_SETTING>(0, 0);
 }
 
@@ -123,9 +136,8 @@ void OBJ_BARRA_LATO::drawGui(Renderer& r) {
       r.drawRect(left, top, right, top + h, gl.ColoreBarraMenu, alpha);
       if (style != 2 && style != 3 && n > 1) r.drawRect(left + 5, top, left + w - 5, top + 1, separator, 0.1f);
     }
-    r.drawText(left + w / 2, top + h / 2, menu_.SCRITTA[n],
-               TextStyle{.font = "OpenSans14bold", .color = ink, .halign = HAlign::Center, .valign = VAlign::Middle,
-                         .scale = 0.7f});
+    if (labelScale_[n] > 0)
+      r.drawText(left + w / 2, top + h / 2, menu_.SCRITTA[n], labelStyle(ink, labelScale_[n]));
   }
   // The menu's left edge.
   r.drawRect(left, kTopBar, left + 1, kTopBar + MenuLato::kEntries * h, kBlack, 0.3f);

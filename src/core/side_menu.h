@@ -42,9 +42,14 @@ class OBJ_SOLO_MENU_SETTING : public AppObject {
   double entryHeight() const { return h_; }
   double entryWidth() const { return w_; }
 
+  // The scale each entry's label is drawn at: 0.7, less where the column is too narrow for it,
+  // 0 (not drawn) where it would be too small to read.
+  float labelScale(int n) const { return labelScale_[n]; }
+
  protected:
   MenuLato menu_;
   double h_ = 135, w_ = 126;
+  std::array<float, MenuLato::kEntries + 1> labelScale_{};
 };
 
 // ---- the side menu ----
