@@ -1,5 +1,6 @@
 #include "core/list_rows.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/kit_draw.h"
@@ -31,11 +32,12 @@ void DeferredSetup::timer(int n) {
 
 void OBJ_ITEM_TITOLO_SOCIAL::draw(Renderer& r) {
   if (TestoTitolo == "none") return;
-  // The 37 is half of 60 plus 7, whatever the row's height.
+  // The 37 is half of 60 plus 7, whatever the row's height. The wrap keeps the title inside a
+  // panel narrower than the column too (an overlay on a slim phone): as much margin right as left.
+  const float wrap = std::min(static_cast<float>(g().AreaSinistra - 50), static_cast<float>(g().Larghezza) - 2 * x);
   r.drawText(x, y + 37, TestoTitolo,
              TextStyle{.font = Carattere == 2 ? "OpenSans18" : "OpenSans14bold", .color = ColoreFont, .alpha = 0.4f,
-                       .halign = HAlign::Left, .valign = VAlign::Middle,
-                       .wrapWidth = static_cast<float>(g().AreaSinistra - 50), .lineSep = 30});
+                       .halign = HAlign::Left, .valign = VAlign::Middle, .wrapWidth = wrap, .lineSep = 30});
 }
 
 // ---- OBJ_ITEM_SETTING ----
