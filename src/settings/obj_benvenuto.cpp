@@ -54,6 +54,7 @@ void OBJ_MAIN_BENVENUTO::create() {
   Titolo = file.readText(section, "Titolo", "NessunTesto");
   TestoIntero = file.readText(section, "TestoIntero", "NessunTesto");
   file.close();
+  fitTextToPlate();
 
   QuiY = kMargineSopra + kPlaccaAzzurraH + 20;
   addTitle(std::string(txt_.Condizioni), 70);
@@ -72,6 +73,20 @@ void OBJ_MAIN_BENVENUTO::create() {
   finishList(230);
 }
 
+// On a slim phone the column beside the trainer is narrow and the text would spill off the plate:
+// it is drawn smaller, wrapped at the same drawn width, until it fits with a margin.
+void OBJ_MAIN_BENVENUTO::fitTextToPlate() {
+  constexpr float kMargin = 20, kSmallest = 0.5f, kStep = 0.05f;
+  const float room = static_cast<float>(kPlaccaAzzurraH) - 2 * kMargin;
+  for (testoScale_ = 1; testoScale_ > kSmallest; testoScale_ -= kStep)
+    if (app().renderer().textHeight(TestoIntero, testoStyle()) <= room) return;
+}
+
+TextStyle OBJ_MAIN_BENVENUTO::testoStyle() const {
+  return TextStyle{.font = "OpenSans18", .color = kWhite, .halign = HAlign::Left, .valign = VAlign::Middle,
+                   .wrapWidth = testoW_ / testoScale_, .lineSep = 30, .scale = testoScale_};
+}
+
 // ---- input ----
 
 void OBJ_MAIN_BENVENUTO::bottomButton() {
@@ -87,9 +102,7 @@ void OBJ_MAIN_BENVENUTO::draw(Renderer& r) {
   const OverlayCard c = card();
   const float plateTop = runtime().camera().y / 2 + static_cast<float>(kMargineSopra);
   kit::drawTopLeft(app(), r, kit::kSprTrainer, trainerX_, plateTop);
-  r.drawText(c.left + 30, plateTop + 150, TestoIntero,
-             TextStyle{.font = "OpenSans18", .color = kWhite, .halign = HAlign::Left, .valign = VAlign::Middle,
-                       .wrapWidth = testoW_, .lineSep = 30});
+  r.drawText(c.left + 30, plateTop + 150, TestoIntero, testoStyle());
 }
 
 void OBJ_MAIN_BENVENUTO::drawGui(Renderer& r) {

@@ -39,6 +39,10 @@ class OBJ_MAIN_BENVENUTO final : public OverlayListScreen {
   void bottomButton() override;
 
  private:
+  void fitTextToPlate();
+  TextStyle testoStyle() const;
+
   TxtMainBenvenuto txt_;
   float trainerW_ = 0, trainerX_ = 0, testoW_ = 0;
+  float testoScale_ = 1;  // below 1 when the text would overflow the plate (a narrow display)
 };
