@@ -17,6 +17,17 @@ void PromptCard::layout(App& app, const Look& l) {
   secondBottom = secondTop + L / 2 - 15;
 }
 
+TextStyle PromptCard::bodyStyle(float scale) const {
+  return TextStyle{.font = "OpenSans18", .color = kBlack, .halign = HAlign::Left, .valign = VAlign::Middle,
+                   .wrapWidth = (W - P - 70) / scale, .lineSep = look.bodyLineSep, .scale = scale};
+}
+
+void PromptCard::fitBody(Renderer& r, std::string_view body) {
+  constexpr float kMargin = 15, kSmallest = 0.5f, kStep = 0.05f;
+  for (bodyScale = 1; bodyScale > kSmallest; bodyScale -= kStep)
+    if (r.textHeight(body, bodyStyle(bodyScale)) <= H - 2 * kMargin) return;
+}
+
 void PromptCard::draw(Renderer& r, App& app, std::string_view title, std::string_view body, std::string_view first,
                       std::string_view second) const {
   const AppGlobals& g = app.globals();
@@ -31,9 +42,7 @@ void PromptCard::draw(Renderer& r, App& app, std::string_view title, std::string
   r.drawText(X + 30, 90, title,
              TextStyle{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Left, .valign = VAlign::Middle,
                        .wrapWidth = look.titleWrapFull ? W - P : W - P - 70, .lineSep = look.titleLineSep});
-  r.drawText(X + 30, 140 + H / 2, body,
-             TextStyle{.font = "OpenSans18", .color = kBlack, .halign = HAlign::Left, .valign = VAlign::Middle,
-                       .wrapWidth = W - P - 70, .lineSep = look.bodyLineSep});
+  r.drawText(X + 30, 140 + H / 2, body, bodyStyle(bodyScale));
   // The two buttons.
   r.drawRect(X + 10, firstTop, X + W - 10, firstBottom, kit::kVerdeBarra);
   r.drawRect(X + 10, secondTop, X + W - 10, secondBottom, kit::kRosa);

@@ -20,13 +20,19 @@ struct PromptCard {
   // Geometry, computed by layout().
   float X = 0, W = 0, P = 0, H = 250, L = 0;
   float firstTop = 0, firstBottom = 0, secondTop = 0, secondBottom = 0;
+  float bodyScale = 1;  // below 1 when the text would overflow its area (a narrow display)
   Look look;
 
   void layout(App& app, const Look& l);
   void layout(App& app) { layout(app, Look{}); }
+  // After layout: shrinks `body` until it fits the text area; call with the text draw() gets.
+  void fitBody(Renderer& r, std::string_view body);
   void draw(Renderer& r, App& app, std::string_view title, std::string_view body, std::string_view first,
             std::string_view second) const;
   // The button a release at screen position (sx, sy) counts for: x strictly between X + 10
   // and X + W - 30, y strictly inside the button.
   Button hit(float sx, float sy) const;
+
+ private:
+  TextStyle bodyStyle(float scale) const;
 };

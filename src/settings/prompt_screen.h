@@ -28,7 +28,11 @@ class PromptScreen : public OverlayScreen {
  protected:
   // The frame objects: view setter, back key home, close button, frame.
   void buildFrame();
-  void layOut(const PromptCard::Look& look) { card_.layout(app(), look); }
+  // Lays the card out for txt_, which must be set by then.
+  void layOut(const PromptCard::Look& look) {
+    card_.layout(app(), look);
+    card_.fitBody(app().renderer(), txt_.TestoMedio);
+  }
   // Goes home `frames` frames from now.
   void homeIn(int frames) { setTimer(kHomeTimer, frames); }
   void overlayTo(ScreenId screen) { overlayTransition(app(), screen); }

@@ -22,6 +22,7 @@ void OBJ_PROBLEMI_FACEBOOK::create() {
   runtime().createByName("OBJ_BACK");
   runtime().create<OBJ_OVERLAY_NEW>(0, 0);
   card_.layout(app());
+  card_.fitBody(app().renderer(), txt_.TxtPerAccedere);
 }
 
 void OBJ_PROBLEMI_FACEBOOK::globalRelease(float x, float y) {
