@@ -44,6 +44,12 @@ TxtItemGiornoProgramma SCR_TXT_ITEM_GIORNO_PROGRAMMA(std::string_view lingua) {
 
 // ---- OBJ_ITEM_GIORNO_PROGRAMMA ----
 
+namespace {
+TextStyle fraseStyle(float scale) {
+  return TextStyle{.font = "OpenSans18", .color = kGrigio, .valign = VAlign::Bottom, .scale = scale};
+}
+}  // namespace
+
 double OBJ_ITEM_GIORNO_PROGRAMMA::measure(Renderer& r, std::string_view frase, double areaSinistra) {
   return r.textHeight(frase, TextStyle{.font = "OpenSans18",
                                        .wrapWidth = static_cast<float>(areaSinistra - 90),
@@ -59,6 +65,10 @@ void OBJ_ITEM_GIORNO_PROGRAMMA::setup() {
   height_ = MargineItem + AltezzaFrase;
   label_ = txt_.TxtGiorno + " " + std::to_string(NumeroGiorno);
   minutes_ = numberToText(Durata) + " MIN";
+  // The phrase is one line; a long one (Italian, Spanish) shrinks rather than run under the menu.
+  constexpr float kRightMargin = 15, kSmallest = 0.6f;
+  const float room = static_cast<float>(g().AreaSinistra - height_ - 10) - kRightMargin;
+  fraseScale_ = kit::shrinkToFit(app().renderer(), Frase, fraseStyle(1), room, kSmallest);
   if (g().GlobalDebug == 1) {
     verified_ = verifiedMinutesOf(app(), IdProgramma, IdGiorno);
     minutes_ = "VERI:" + std::to_string(verified_) + " : " + minutes_;
@@ -98,8 +108,7 @@ void OBJ_ITEM_GIORNO_PROGRAMMA::draw(Renderer& r) {
   const float mid = y + h / 2, textX = x + h + 10;
   r.drawText(textX, mid - 35, label_,
              TextStyle{.font = "OpenSans18", .color = kBluGiorno, .valign = VAlign::Top});
-  r.drawText(textX, mid + 30, Frase,
-             TextStyle{.font = "OpenSans18", .color = kGrigio, .valign = VAlign::Bottom});
+  r.drawText(textX, mid + 30, Frase, fraseStyle(fraseScale_));
   if (Durata != 0)
     r.drawText(x + w - 25, y + h - 20, minutes_,
                TextStyle{.font = "OpenSans18",

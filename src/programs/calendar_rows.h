@@ -45,6 +45,7 @@ class OBJ_ITEM_GIORNO_PROGRAMMA final : public DeferredSetup {
   TxtItemGiornoProgramma txt_;
   double height_ = 120;
   int verified_ = 0;
+  float fraseScale_ = 1;  // below 1 for a phrase longer than the room right of the circle
   std::string label_, minutes_;
 };
 
