@@ -1,5 +1,7 @@
 #include "player/obj_barra_comandi.h"
 
+#include <algorithm>
+
 #include "core/kit_draw.h"
 #include "core/kit_style.h"
 #include "core/stores.h"
@@ -31,9 +33,16 @@ Zone pauseZone(double w) {
           OBJ_BARRA_COMANDI::kButtonTop + OBJ_BARRA_COMANDI::kButtonH};
 }
 
-// The toggles' x ranges on the line y 974: music, breathing, voice.
-constexpr float kToggleX[3] = {5, 78, 151};
-constexpr float kToggleW = 70;
+// The toggles' x ranges on the line y 974: music, breathing, voice, 73 apart from x 5. On a
+// display narrow enough for the pause button to reach them they close up to stay clear of it.
+constexpr float kToggleLeft = 5, kToggleStep = 73, kToggleW = 70;
+
+float toggleStep(double w) {
+  const float room = pauseZone(w).x1 - kToggleLeft - kToggleW;
+  return std::min(kToggleStep, room / 2);
+}
+float toggleX(int i, double w) { return kToggleLeft + i * toggleStep(w); }
+float toggleW(double w) { return std::min(kToggleW, toggleStep(w) - 3); }  // tap ranges never overlap
 
 void button(Renderer& r, const Zone& z, Color c, std::string_view label) {
   r.drawRect(z.x1, z.y1, z.x2, z.y2, c);
@@ -109,7 +118,7 @@ void OBJ_BARRA_COMANDI::globalRelease(float x, float y) {
   }
   if (onGetReady() || sy <= kToggleZone) return;
   for (int i = 0; i < 3; ++i) {
-    if (sx <= kToggleX[i] || sx >= kToggleX[i] + kToggleW) continue;
+    if (sx <= toggleX(i, w) || sx >= toggleX(i, w) + toggleW(w)) continue;
     if (i == 0) toggleMusic();
     else if (i == 1) toggleBreathing();
     else toggleVoice();
@@ -165,7 +174,7 @@ void OBJ_BARRA_COMANDI::drawGui(Renderer& r) {
                           gl.StatoVoce == 1 ? "SPR_VOCE_ON" : "SPR_VOCE_OFF"};
   // The toggle pictures have their origin at the middle of their left edge.
   for (int i = 0; i < 3; ++i)
-    if (app().assets().isSprite(icons[i])) r.drawSprite(icons[i], 0, kToggleX[i], kToggleLine);
+    if (app().assets().isSprite(icons[i])) r.drawSprite(icons[i], 0, toggleX(i, gl.Larghezza), kToggleLine);
 }
 
 // ---- leave question ----
@@ -173,6 +182,14 @@ void OBJ_BARRA_COMANDI::drawGui(Renderer& r) {
 void OBJ_VUOI_ABBANDONARE::create() {
   runtime().camera().y = 0;
   txt_ = SCR_TXT_VUOI_ABBANDONARE(g().GlobalLingua);
+  // The column stays narrow; a word longer than it ("entrenamiento?") shrinks the question
+  // rather than being cut in two.
+  domandaScale_ = kit::shrinkToFit(app().renderer(), txt_.TxtDomanda, domandaStyle(1), kDomandaW, 0.5f, true);
+}
+
+TextStyle OBJ_VUOI_ABBANDONARE::domandaStyle(float scale) {
+  return TextStyle{.font = "OpenSans24", .color = kGrigioTesto, .halign = HAlign::Center, .valign = VAlign::Middle,
+                   .wrapWidth = kDomandaW / scale, .scale = scale};
 }
 
 void OBJ_VUOI_ABBANDONARE::globalRelease(float x, float y) {
@@ -200,9 +217,7 @@ void OBJ_VUOI_ABBANDONARE::drawGui(Renderer& r) {
   const AppGlobals& gl = g();
   const float W = static_cast<float>(gl.Larghezza), H = static_cast<float>(gl.Altezza);
   r.drawRect(0, 0, W, H, kWhite);
-  r.drawText(W / 2, H / 4 + 60, txt_.TxtDomanda,
-             TextStyle{.font = "OpenSans24", .color = kGrigioTesto, .halign = HAlign::Center,
-                       .valign = VAlign::Middle, .wrapWidth = 220});
+  r.drawText(W / 2, H / 4 + 60, txt_.TxtDomanda, domandaStyle(domandaScale_));
   button(r, centredButton(gl.Larghezza, kNoTop), kit::kVerdeBarra, txt_.TxtNo);
   button(r, centredButton(gl.Larghezza, kSiTop), kit::kRosa, txt_.TxtSi);
 }

@@ -57,15 +57,19 @@ class OBJ_VUOI_ABBANDONARE final : public AppObject {
  public:
   static constexpr const char* kName = "OBJ_VUOI_ABBANDONARE";
   static constexpr float kButtonW = 150, kButtonH = 80, kNoTop = 562, kSiTop = 662;
+  static constexpr float kDomandaW = 220;  // the question's column
 
   void create() override;
   void globalRelease(float x, float y) override;
   void drawGui(Renderer& r) override;
   void answerNo();
   void answerYes();
+  float questionScale() const { return domandaScale_; }
 
  private:
+  static TextStyle domandaStyle(float scale);
   TxtVuoiAbbandonare txt_;
+  float domandaScale_ = 1;
 };
 
 // The pause page: the program colour over the whole screen with a play sign; the next release

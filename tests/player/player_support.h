@@ -79,9 +79,10 @@ struct Heard {
 
 class Player {
  public:
+  // A display size other than 0 x 0 runs the app as a phone of that size.
   explicit Player(const Day& day, std::vector<ExerciseOverride> overrides = {}, std::string language = "en",
-                  bool debug = false)
-      : root_(makeDataRoot(day, overrides)), t_(options(root_, language)) {
+                  bool debug = false, int phoneW = 0, int phoneH = 0)
+      : root_(makeDataRoot(day, overrides)), t_(options(root_, language, phoneW, phoneH)) {
     EXPECT_TRUE(t_.startUp());
     t_.g().GlobalDebug = debug ? 1 : 0;
     t_.audio().setClipLength(1000);  // every clip lasts 30 frames
@@ -167,10 +168,16 @@ class Player {
   void forget() { heard_.clear(); }
 
  private:
-  static TestOptions options(const std::filesystem::path& root, const std::string& language) {
+  static TestOptions options(const std::filesystem::path& root, const std::string& language, int phoneW,
+                             int phoneH) {
     TestOptions o;
     o.dataRoot = root;
     o.language = language;
+    if (phoneW > 0) {
+      o.platform = PlatformKind::Android;
+      o.displayWidth = phoneW;
+      o.displayHeight = phoneH;
+    }
     return o;
   }
   void collect() {
