@@ -1,5 +1,0 @@
-#include "tracking_diet/register_tracking_diet.h"
-
-#include "core/app.h"
-
-void register_tracking_diet(App& app) { (void)app; }
