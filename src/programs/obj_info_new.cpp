@@ -1,5 +1,7 @@
 #include "programs/obj_info_new.h"
 
+#include <algorithm>
+
 #include "core/analytics.h"
 #include "core/kit_style.h"
 #include "core/screen_table.h"
@@ -11,6 +13,12 @@ constexpr Color kRosaTitolo{221, 86, 130};
 
 TextStyle paragraph(float wrap, float lineSep) {
   return TextStyle{.font = "OpenSans18", .color = kBlack, .wrapWidth = wrap, .lineSep = lineSep};
+}
+
+// The room a frequency message takes beyond the two lines the fixed layout leaves it.
+float extraMessageRoom(App& app, const std::string& text, float wrap, float lineSep) {
+  const float h = app.renderer().textHeight(text, paragraph(wrap, lineSep));
+  return std::max(0.0f, h - 2 * lineSep);
 }
 }  // namespace
 
@@ -33,10 +41,11 @@ void OBJ_INFO_NEW::create() {
 
   const float wrap = static_cast<float>(gl.GlobalOverlayW - 50);
   descH_ = app().renderer().textHeight(info_, paragraph(wrap, kLineSep));
+  shift_ = extraMessageRoom(app(), messaggio_, wrap, kLineSep);
   FrameParts parts;
   parts.frame = gl.ColoreHeader;
   buildOverlayFrame(parts);
-  applyTallScreenRule(*this, kAltezzaFissa + descH_);
+  applyTallScreenRule(*this, kAltezzaFissa + shift_ + descH_);
   SCR_ANALYTICS_SCREEN_VIEW(app());
 }
 
@@ -47,14 +56,16 @@ void OBJ_INFO_NEW::draw(Renderer& r) {
   r.drawText(x, 110, freq_.TxtFrequenza,
              TextStyle{.font = "OpenSans14bold", .color = kVerdeTitolo, .wrapWidth = wrap, .lineSep = kLineSep});
   r.drawText(x, 150, messaggio_, paragraph(wrap, kLineSep));
-  drawWeekdayPlates(*this, r, 235, 60, frequenza_, freq_, kSprPlaccaLiberaInfo);
-  r.drawText(x, 545, txt_.TxtInformazioni, TextStyle{.font = "OpenSans14bold", .color = kRosaTitolo});
-  r.drawText(x, 585, info_, paragraph(wrap, kLineSep));
+  drawWeekdayPlates(*this, r, platesTop(), 60, frequenza_, freq_, kSprPlaccaLiberaInfo);
+  r.drawText(x, 545 + shift_, txt_.TxtInformazioni, TextStyle{.font = "OpenSans14bold", .color = kRosaTitolo});
+  r.drawText(x, 585 + shift_, info_, paragraph(wrap, kLineSep));
 }
 
 // ---- the older weekly-frequency screen ----
 
-float OBJ_PROGRAMMA_FREQUENZA::plateHeight() const { return static_cast<float>((g().Altezza - 368) / 4); }
+float OBJ_PROGRAMMA_FREQUENZA::plateHeight() const {
+  return (static_cast<float>(g().Altezza - 368) - shift_) / 4;
+}
 
 void OBJ_PROGRAMMA_FREQUENZA::create() {
   AppGlobals& gl = g();
@@ -62,6 +73,7 @@ void OBJ_PROGRAMMA_FREQUENZA::create() {
   const ProgramInfo program = readProgramInfo(app(), gl.GlobalProgrammaCorrente, gl.GlobalLingua);
   messaggio_ = program.MessaggioFrequenza;
   frequenza_ = program.frequenza;
+  shift_ = extraMessageRoom(app(), messaggio_, 300, 30);
   // Its own close plate stands in for the close button.
   FrameParts parts;
   parts.frame = gl.ColoreHeader;
@@ -84,8 +96,9 @@ void OBJ_PROGRAMMA_FREQUENZA::drawGui(Renderer& r) {
   r.drawText(c.left + 25, 70, freq_.TxtFrequenza,
              TextStyle{.font = "OpenSans14bold", .color = OBJ_INFO_NEW::kVerdeTitolo, .wrapWidth = 290, .lineSep = 30});
   r.drawText(c.left + 35, 120, messaggio_, paragraph(300, 30));
-  drawWeekdayPlates(*this, r, 205, plateHeight(), frequenza_, freq_, kSprPlaccaLiberaFrequenza);
-  r.drawRect(c.left + 15, a - 113, c.left + 15 + 340, a - 53, kit::kRosa);
+  drawWeekdayPlates(*this, r, platesTop(), plateHeight(), frequenza_, freq_, kSprPlaccaLiberaFrequenza);
+  // Centred on the centre line like its label and its tap zone, whatever the panel's width.
+  r.drawRect(c.centre - 170, a - 113, c.centre + 170, a - 53, kit::kRosa);
   r.drawText(c.centre, a - 83, freq_.TxtChiudi,
              TextStyle{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle});
 }

@@ -27,6 +27,10 @@ class OBJ_INFO_NEW final : public OverlayScreen {
   const std::array<int, 7>& frequenza() const { return frequenza_; }
   const std::string& info() const { return info_; }
   double descriptionHeight() const { return descH_; }
+  // How far the plates and everything under them move down so a frequency message longer than
+  // two lines is not covered by the plates.
+  float messageShift() const { return shift_; }
+  float platesTop() const { return 235 + shift_; }
 
  private:
   TxtProgrammaInfo txt_;
@@ -34,6 +38,7 @@ class OBJ_INFO_NEW final : public OverlayScreen {
   std::string info_, messaggio_;
   std::array<int, 7> frequenza_{};
   double descH_ = 0;
+  float shift_ = 0;
 };
 
 // ROOM_PROGRAMMA_FREQUENZA: the older full-page weekly frequency with a close plate.
@@ -45,12 +50,16 @@ class OBJ_PROGRAMMA_FREQUENZA final : public OverlayScreen {
   void globalRelease(float x, float y) override;
   void drawGui(Renderer& r) override;
 
-  float plateHeight() const;  // (Altezza - 368) / 4
+  // (Altezza - 368) / 4, less a quarter of the room a message longer than two lines takes, so
+  // the plates start under the message and still end above the close plate.
+  float plateHeight() const;
+  float platesTop() const { return 205 + shift_; }
 
  private:
   TxtProgrammaFrequenza freq_;
   std::string messaggio_;
   std::array<int, 7> frequenza_{};
+  float shift_ = 0;
 };
 
 // Old tap routines of the calendar's information band (no control calls them): a tap between

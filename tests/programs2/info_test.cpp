@@ -83,6 +83,48 @@ TEST(ProgramInfo, LongDescriptionMakesTheScreenTallerOnce) {
   EXPECT_GT(t->rt().camera().y, 0);
 }
 
+// A frequency message longer than two lines pushes the plates and the description down instead
+// of running under the plates, on both frequency screens.
+TEST(ProgramInfo, LongFrequencyMessageIsNotCoveredByThePlates) {
+  const std::string message =
+      "Four workouts a week: Monday, Tuesday, Thursday and Saturday. On rest days, go for a walk or do some "
+      "light stretching so that your legs stay loose for the next session.";
+  for (ScreenId room : {ROOM_INFO_NEW, ROOM_PROGRAMMA_FREQUENZA}) {
+    auto t = fixtureApp();
+    t->g().GlobalProgrammaCorrente = "PMSG";
+    t->g().StanzaPrecedente = ROOM_MAIN_PROGRAMMA;
+    openRoom(*t, room);
+    const DrawCall* text = t->text(message);
+    // Days the message does not name, so their plates are found by their labels.
+    const DrawCall* wednesday = t->text("Wednesday");
+    const DrawCall* sunday = t->text("Sunday");
+    ASSERT_TRUE(text && wednesday && sunday) << room;
+    const float messageBottom = text->y + t->renderer().textHeight(message, text->style);
+    float platesTop = 0, plateH = 0;
+    if (auto* s = only<OBJ_INFO_NEW>(*t)) {
+      platesTop = s->platesTop();
+      plateH = 60;
+      ASSERT_GT(s->messageShift(), 0);
+      // The description moves with the plates, and the screen grows by the same amount.
+      const DrawCall* info = t->text("INFORMATIONS");
+      ASSERT_TRUE(info);
+      EXPECT_EQ(info->y, 545 + s->messageShift());
+      EXPECT_GE(info->y, platesTop + 4 * plateH + 3 * 10);
+    } else {
+      auto* f = only<OBJ_PROGRAMMA_FREQUENZA>(*t);
+      ASSERT_NE(f, nullptr);
+      platesTop = f->platesTop();
+      plateH = f->plateHeight();
+      ASSERT_LT(plateH, 164);
+      // Sunday's plate still ends above the close plate.
+      EXPECT_LE(platesTop + 4 * plateH + 3 * 10, t->g().Altezza - 113);
+    }
+    EXPECT_LE(messageBottom, platesTop) << room;
+    EXPECT_EQ(wednesday->y, platesTop + plateH + 10 + plateH / 2) << room;
+    EXPECT_EQ(sunday->y, platesTop + 3 * (plateH + 10) + plateH / 2) << room;
+  }
+}
+
 TEST(ProgramInfo, CloseAndBackReturnToTheOpener) {
   for (ScreenId opener : {ROOM_MAIN_PROGRAMMA, ROOM_MAIN_GIORNO_SINGOLO}) {
     for (bool useBack : {false, true}) {
