@@ -13,6 +13,12 @@ constexpr Color kVerde{76, 175, 80};
 constexpr Color kGiallo{255, 193, 7};
 constexpr Color kRosa{221, 86, 130};
 constexpr float kActiveRight = 305;  // the buttons answer up to here, short of their right end
+constexpr float kLabelMargin = 10;    // each side of a label on its button
+
+TextStyle labelStyle(float scale) {
+  return TextStyle{.font = "OpenSans18", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle,
+                   .scale = scale};
+}
 
 }  // namespace
 
@@ -30,6 +36,12 @@ TxtNoRegalo SCR_TXT_NO_REGALO(std::string_view lingua) {
 
 void OBJ_NO_REGALO::create() {
   txt_ = SCR_TXT_NO_REGALO(g().GlobalLingua);
+  // The Spanish labels are longer than the buttons: they shrink to fit rather than run off them.
+  const std::string_view labels[3] = {txt_.TxtDiventaFan, txt_.TxtControlla, txt_.TxtChiudi};
+  for (int i = 0; i < 3; ++i) {
+    const float w = app().renderer().textWidth(labels[i], labelStyle(1));
+    labelScale_[i] = w > kButtonW - 2 * kLabelMargin ? (kButtonW - 2 * kLabelMargin) / w : 1;
+  }
   runtime().camera().y = static_cast<float>(g().GlobalYview);
 }
 
@@ -59,7 +71,6 @@ void OBJ_NO_REGALO::draw(Renderer& r) {
   const Color colours[3] = {kVerde, kGiallo, kRosa};
   for (int i = 0; i < 3; ++i) {
     r.drawRect(kButtonX, kButtonY[i], kButtonX + kButtonW, kButtonY[i] + kButtonH, colours[i]);
-    r.drawText(kButtonX + kButtonW / 2, kButtonY[i] + kButtonH / 2, labels[i],
-               TextStyle{.font = "OpenSans18", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle});
+    r.drawText(kButtonX + kButtonW / 2, kButtonY[i] + kButtonH / 2, labels[i], labelStyle(labelScale_[i]));
   }
 }

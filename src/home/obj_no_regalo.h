@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string_view>
 
 #include "core/app_object.h"
@@ -23,4 +24,5 @@ class OBJ_NO_REGALO final : public Controller {
 
  private:
   TxtNoRegalo txt_;
+  std::array<float, 3> labelScale_{1, 1, 1};  // below 1 for a label wider than its button
 };

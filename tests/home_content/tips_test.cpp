@@ -6,6 +6,7 @@
 #include "core/screen_table.h"
 #include "core/transitions.h"
 #include "home/content_rooms.h"
+#include "home/obj_no_regalo.h"
 #include "home/obj_tips.h"
 #include "platform/ini_file.h"
 
@@ -166,6 +167,16 @@ TEST(NonFanPage, SpeaksSpanish) {
   t->frames(2);
   EXPECT_TRUE(t->hasText("No me interesa"));
   EXPECT_TRUE(t->hasText("2. Compruebalo de nuevo"));
+  // Every label stays inside its button, the long first one by shrinking.
+  for (const char* label : {"1. Abre la página de Facebook", "2. Compruebalo de nuevo", "No me interesa"}) {
+    const DrawCall* d = t->text(label);
+    ASSERT_NE(d, nullptr) << label;
+    const float half = t->renderer().textWidth(label, d->style) / 2;
+    EXPECT_GE(d->x - half, OBJ_NO_REGALO::kButtonX) << label;
+    EXPECT_LE(d->x + half, OBJ_NO_REGALO::kButtonX + OBJ_NO_REGALO::kButtonW) << label;
+  }
+  EXPECT_LT(t->text("1. Abre la página de Facebook")->style.scale, 1);
+  EXPECT_EQ(t->text("No me interesa")->style.scale, 1);
 }
 
 }  // namespace
