@@ -239,8 +239,14 @@ void SdlRenderer::drawSpriteStretched(std::string_view name, int frame, float x,
 
 // ---- shapes ----
 
+// An opaque fill gives the same pixels without blending, and the software renderer fills it
+// many times faster (whole-screen backgrounds are most of a frame otherwise).
+void SdlRenderer::setBlend(float alpha) {
+  SDL_SetRenderDrawBlendMode(renderer_, alphaByte(alpha) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::setColor(Color c, float alpha) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  setBlend(alpha);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alphaByte(alpha));
 }
 
@@ -281,6 +287,9 @@ void SdlRenderer::fillPolygon(const float* xs, const float* ys, int n, Color c, 
   std::array<SDL_Vertex, kSegments> v;
   std::array<int, 3 * (kSegments - 2)> idx;
   if (n < 3 || n > kSegments) return;
+  // Shapes without a texture blend by the draw mode, which the last rectangle (or the rim
+  // drawing) left behind: set it for this shape's own alpha.
+  setBlend(alpha);
   SDL_Color col = sdlColor(c, alpha);
   for (int i = 0; i < n; ++i) v[static_cast<std::size_t>(i)] = SDL_Vertex{{xs[i], ys[i]}, col, {0, 0}};
   int k = 0;
@@ -330,6 +339,7 @@ void SdlRenderer::drawCircle(float x, float y, float radius, Color color, float 
     int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % kSegments), i1 = o1 + 1;
     for (int q : {o0, o1, i0, i0, o1, i1}) idx[static_cast<std::size_t>(k++)] = q;
   }
+  setBlend(alpha);
   SDL_RenderGeometry(renderer_, nullptr, v.data(), 2 * kSegments, idx.data(), k);
 }
 

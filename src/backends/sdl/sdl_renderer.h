@@ -94,6 +94,7 @@ class SdlRenderer final : public Renderer {
   SpriteTexture makeTexture(SDL_Surface* surface, float width, float height);
   TextBlock& block(std::string_view text, const TextStyle& style);
   void evictTextBlock();
+  void setBlend(float alpha);
   void setColor(Color c, float alpha);
   void fillPolygon(const float* xs, const float* ys, int n, Color c, float alpha);
   void drawOverlay();
