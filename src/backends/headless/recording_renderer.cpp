@@ -4,12 +4,13 @@ RecordingRenderer::RecordingRenderer() = default;
 RecordingRenderer::~RecordingRenderer() = default;
 
 void RecordingRenderer::beginFrame(Color background) {
-  current_.clear();
+  used_ = 0;
   background_ = background;
   ox_ = oy_ = 0;
 }
 
 void RecordingRenderer::endFrame() {
+  current_.resize(used_);
   last_.swap(current_);
   // Text styles point into their own call's font string; re-point after the move.
   for (auto& c : last_) c.style.font = c.font;
@@ -22,7 +23,21 @@ void RecordingRenderer::setOrigin(float x, float y) {
 }
 
 DrawCall& RecordingRenderer::add(DrawCall::Kind kind, float x, float y) {
-  DrawCall& c = current_.emplace_back();
+  // The calls of the frame before last are written over, so their strings keep their buffers
+  // and a steady frame allocates nothing.
+  if (used_ == current_.size()) current_.emplace_back();
+  DrawCall& c = current_[used_++];
+  // Every field back to its default (a new field of DrawCall needs its line here).
+  c.name.clear();
+  c.font.clear();
+  c.x2 = c.y2 = 0;
+  c.frame = 0;
+  c.xscale = c.yscale = 1;
+  c.rotation = c.radius = c.thickness = 0;
+  c.color = kWhite;
+  c.alpha = 1;
+  c.outline = false;
+  c.style = TextStyle{};
   c.kind = kind;
   c.x = x;
   c.y = y;

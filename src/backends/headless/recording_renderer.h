@@ -61,6 +61,7 @@ class RecordingRenderer final : public Renderer {
   DrawCall& add(DrawCall::Kind kind, float x, float y);
   TextShaper shaper_;
   std::vector<DrawCall> current_, last_;
+  std::size_t used_ = 0;  // calls of this frame so far, at the front of current_
   Color background_ = kBlack, lastBackground_ = kBlack;
   float ox_ = 0, oy_ = 0;
   int flushes_ = 0;
