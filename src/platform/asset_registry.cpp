@@ -1,5 +1,6 @@
 #include "platform/asset_registry.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -16,13 +17,21 @@ std::string lower(std::string_view s) {
   return out;
 }
 
+// At most `limit` bytes from the start; the buffer is no larger than the file, since a scan
+// reads hundreds of small pictures.
 std::string readHead(const fs::path& file, std::size_t limit) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (!ec) limit = static_cast<std::size_t>(std::min<std::uintmax_t>(limit, size));
   std::ifstream in(file, std::ios::binary);
   std::string head(limit, '\0');
   in.read(head.data(), static_cast<std::streamsize>(limit));
   head.resize(static_cast<std::size_t>(in.gcount()));
   return head;
 }
+
+// The root element of an SVG is looked for this far into the file.
+constexpr std::size_t kSvgHead = 64 * 1024;
 
 // ---- PNG: width and height are the first fields of the IHDR chunk ----
 bool pngSize(const std::string& head, int& w, int& h) {
@@ -164,7 +173,7 @@ void eachFile(const fs::path& folder, Fn fn) {
 bool AssetRegistry::imageSize(const fs::path& file, int& width, int& height) {
   width = height = 0;
   if (hasExtension(file, {".png"})) return pngSize(readHead(file, 32), width, height);
-  if (hasExtension(file, {".svg"})) return svgSize(readHead(file, 64 * 1024), width, height);
+  if (hasExtension(file, {".svg"})) return svgSize(readHead(file, kSvgHead), width, height);
   return false;
 }
 
@@ -173,11 +182,17 @@ void AssetRegistry::scanSprites(const fs::path& folder) {
   eachFile(folder, [&](const fs::path& p) {
     if (hasExtension(p, {".svg", ".png"})) files[p.stem().string()] = p;
   });
+  // Each picture is opened once: its size and origin come from the same read.
   auto single = [](const fs::path& p) {
     SpriteAsset a;
     a.frames.push_back(p);
-    AssetRegistry::imageSize(p, a.width, a.height);
-    if (hasExtension(p, {".svg"})) svgOrigin(readHead(p, 64 * 1024), a.width, a.height, a.originX, a.originY);
+    if (hasExtension(p, {".svg"})) {
+      const std::string head = readHead(p, kSvgHead);
+      svgSize(head, a.width, a.height);
+      svgOrigin(head, a.width, a.height, a.originX, a.originY);
+    } else {
+      AssetRegistry::imageSize(p, a.width, a.height);
+    }
     return a;
   };
   for (const auto& [stem, path] : files) sprites_.insert_or_assign(stem, single(path));
@@ -186,7 +201,7 @@ void AssetRegistry::scanSprites(const fs::path& folder) {
     std::string base;
     int index = 0;
     if (!frameName(stem, base, index) || index != 0) continue;
-    SpriteAsset strip = single(path);
+    SpriteAsset strip = sprites_.find(stem)->second;  // frame 0, read just above
     for (int n = 1;; ++n) {
       auto next = files.find(base + "_" + std::to_string(n));
       if (next == files.end()) break;

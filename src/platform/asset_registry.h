@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct FontFace {
@@ -49,7 +50,12 @@ class AssetRegistry {
   static bool imageSize(const std::filesystem::path& file, int& width, int& height);
 
  private:
-  std::map<std::string, SpriteAsset, std::less<>> sprites_;
+  // Looked up by name on every sprite draw, so hashed rather than ordered.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, SpriteAsset, NameHash, std::equal_to<>> sprites_;
   std::map<std::string, std::filesystem::path, std::less<>> sounds_;
   std::set<std::string, std::less<>> objects_;
 };
