@@ -229,6 +229,53 @@ TEST_F(SdlRendererTest, MissingPicturesAndFontsDrawNothing) {
   EXPECT_EQ(r->texturesCreated(), 0);
 }
 
+TEST_F(SdlRendererTest, TranslucentShapesBlendWhateverCameBefore) {
+  // Each shape blends by its own alpha, not by the mode the shape before it left behind.
+  r->beginFrame(kBlack);
+  r->drawRect(100, 100, 300, 300, kWhite, 0.5f, false);
+  r->drawRect(100, 400, 300, 600, kWhite, 1, false);
+  r->drawCircle(200, 500, 60, kRed, 0.5f, 0);
+  r->drawCircle(200, 200, 60, kWhite, 1, 0);
+  r->drawCircle(450, 200, 60, kWhite, 0.5f, 10);
+  r->endFrame();
+  expectNear(at(*r, 150, 150), Color{128, 128, 128}, 10, "half-alpha rectangle over black");
+  expectNear(at(*r, 200, 200), kWhite, 10, "opaque circle");
+  expectNear(at(*r, 200, 500), Color{238, 128, 128}, 10, "half-alpha circle over an opaque rectangle");
+  expectNear(at(*r, 450, 145), Color{128, 128, 128}, 10, "half-alpha ring over black");
+}
+
+TEST(RecordingRendererFrames, EachFrameHoldsExactlyItsOwnCalls) {
+  // Frames of changing length, and calls made between frames (a screen's create() may draw),
+  // leave nothing of earlier calls in the recorded frame.
+  RecordingRenderer rec;
+  TextStyle bold;
+  bold.font = "OpenSans24bold";
+  bold.halign = HAlign::Right;
+  rec.beginFrame(kBackground);
+  for (int i = 0; i < 20; ++i) rec.drawText(1, static_cast<float>(i), "long frame " + std::to_string(i), bold);
+  rec.endFrame();
+  rec.drawSprite("SPR_TEST_ARROW", 0, -1000, -1000, 1, 1, 0, kWhite, 1);
+  for (int round = 0; round < 2; ++round) {
+    rec.beginFrame(kBackground);
+    rec.drawRect(1, 2, 3, 4, kRed, 0.5f, true);
+    rec.drawText(5, 6, "short", TextStyle{});
+    rec.endFrame();
+    for (int i = 0; i < 30; ++i) rec.drawSprite("SPR_TEST_ARROW", 0, 0, 0, 1, 1, 0, kWhite, 1);
+  }
+  const auto& calls = rec.lastFrame();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].kind, DrawCall::Kind::Rect);
+  EXPECT_TRUE(calls[0].outline);
+  EXPECT_TRUE(calls[0].name.empty());
+  EXPECT_EQ(calls[0].color, kRed);
+  EXPECT_FLOAT_EQ(calls[0].alpha, 0.5f);
+  EXPECT_EQ(calls[1].kind, DrawCall::Kind::Text);
+  EXPECT_EQ(calls[1].name, "short");
+  EXPECT_EQ(calls[1].style.font, "OpenSans18");
+  EXPECT_EQ(calls[1].style.halign, HAlign::Left);
+  EXPECT_EQ(calls[1].color, kBlack);
+}
+
 TEST(Letterbox, FitsKeepingTheAspect) {
   struct Case {
     int pw, ph;

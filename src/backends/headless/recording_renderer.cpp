@@ -12,6 +12,7 @@ void RecordingRenderer::beginFrame(Color background) {
 void RecordingRenderer::endFrame() {
   current_.resize(used_);
   last_.swap(current_);
+  used_ = 0;  // calls made before the next frame begins are dropped by it, as before
   // Text styles point into their own call's font string; re-point after the move.
   for (auto& c : last_) c.style.font = c.font;
   lastBackground_ = background_;
