@@ -13,17 +13,12 @@
 #include "core/start_bar.h"
 #include "core/top_bar.h"
 
-namespace {
-template <class... T>
-void registerAll(Runtime& rt) {
-  (rt.registerClass<T>(T::kName), ...);
-}
-}  // namespace
-
 void registerKitWidgets(App& app) {
-  registerAll<OBJ_HEADER, OBJ_OVERLAY_NEW, OBJ_BARRA_START, OBJ_BARRA_START_BIG, OBJ_CERCHIO_BUTTON_ROOM,
-              OBJ_CERCHIO_BUTTON_SCRIPT, OBJ_LOADER_LINE, OBJ_LOADER_SPINNER, OBJ_LOADER_SPINNER_GUI,
-              OBJ_ITEM_TITOLO_SOCIAL, OBJ_ITEM_SETTING, OBJ_ITEM_SOCIAL, OBJ_ICONA_SETTING, OBJ_SOLO_MENU_SETTING,
-              OBJ_BARRA_LATO, OBJ_BARRA_SU, OBJ_BARRA_SOPRA_LOGO, OBJ_NESSUNA_CONNESSIONE, OBJ_MAIN_SINISTRA_GENERICO,
-              OBJ_TIPPO>(app.runtime());
+  app.runtime()
+      .registerClasses<OBJ_HEADER, OBJ_OVERLAY_NEW, OBJ_BARRA_START, OBJ_BARRA_START_BIG,
+                       OBJ_CERCHIO_BUTTON_ROOM, OBJ_CERCHIO_BUTTON_SCRIPT, OBJ_LOADER_LINE,
+                       OBJ_LOADER_SPINNER, OBJ_LOADER_SPINNER_GUI, OBJ_ITEM_TITOLO_SOCIAL, OBJ_ITEM_SETTING,
+                       OBJ_ITEM_SOCIAL, OBJ_ICONA_SETTING, OBJ_SOLO_MENU_SETTING, OBJ_BARRA_LATO,
+                       OBJ_BARRA_SU, OBJ_BARRA_SOPRA_LOGO, OBJ_NESSUNA_CONNESSIONE,
+                       OBJ_MAIN_SINISTRA_GENERICO, OBJ_TIPPO>();
 }

@@ -67,6 +67,11 @@ class Runtime {
   void registerClass(std::string name) {
     registerClass(std::move(name), [] { return std::make_unique<T>(); });
   }
+  // Registers each class under its own kName.
+  template <class... T>
+  void registerClasses() {
+    (registerClass<T>(T::kName), ...);
+  }
   const RoomInfo* room(ScreenId number) const;
   const RoomInfo* roomByName(std::string_view name) const;
   std::optional<ScreenId> roomNumber(std::string_view name) const;
