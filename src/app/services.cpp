@@ -35,7 +35,8 @@ DateTime startDate(const CommandLine& cl) {
 BuiltServices makeServices(const CommandLine& cl) {
   BuiltServices b;
   AppServices& s = b.services;
-  s.diag = std::make_unique<StderrDiagnostics>(true);
+  // Debug mode is on in desktop builds; phones print nothing until a switch turns it on.
+  s.diag = std::make_unique<StderrDiagnostics>(cl.platform == PlatformKind::Desktop);
   s.assets = std::make_unique<AssetRegistry>();
   s.assets->scanSprites(std::filesystem::path(VIVAKOR_SOURCE_DIR) / "assets" / "sprites");
   s.assets->scanSounds(std::filesystem::path(VIVAKOR_SOURCE_DIR) / "assets" / "sounds");

@@ -10,6 +10,9 @@ App::App(AppOptions options, AppServices services)
   std::error_code ec;
   std::filesystem::create_directories(options_.saveDir, ec);
   runtime_.setUserData(this);
+  // Debug mode by platform from the very first line, as start-up will set it.
+  globals_.GlobalDebug = globals_.VisualDebug = isPhone() ? 0 : 1;
+  followDebugMode();
   // One logical unit is display height / 1024 device pixels; the window backend updates it.
   if (s_.device->displayHeight() > 0) runtime_.setDisplayScale(s_.device->displayHeight() / 1024.0f);
   AssetRegistry* assets = s_.assets.get();
@@ -32,11 +35,17 @@ App::~App() = default;
 
 void App::start() { runtime_.start(options_.firstRoom); }
 
+// Diagnostic lines reach standard error only in debug mode, which the hidden switches change.
+void App::followDebugMode() {
+  if (auto* err = dynamic_cast<StderrDiagnostics*>(s_.diag.get())) err->setEnabled(globals_.GlobalDebug == 1);
+}
+
 void App::frame(const InputFrame& input) {
   for (auto& e : s_.http->poll()) runtime_.broadcastHttp(e);
   for (auto& e : s_.images->poll()) runtime_.broadcastImage(e);
   s_.social->poll();
   runtime_.frame(input, *s_.renderer);
+  followDebugMode();
   s_.audio->update(1000 / 30);
   if (auto* fixed = dynamic_cast<FixedCalendar*>(s_.calendar.get())) fixed->advanceFrames(1);
 }

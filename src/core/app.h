@@ -90,6 +90,7 @@ class App {
   bool isPhone() const;  // iOS or Android
 
  private:
+  void followDebugMode();
   AppOptions options_;
   AppServices s_;
   AppGlobals globals_;
