@@ -7,7 +7,7 @@ const char* usageText() {
   return "usage: vivakor [--headless] [--data DIR] [--save DIR | --fresh-save DIR] [--settings FILE]\n"
          "               [--platform desktop|android|ios] [--display WxH] [--language CODE] [--offline]\n"
          "               [--date 'YYYY-MM-DD HH:MM[:SS]'] [--seed N] [--script FILE] [--shots DIR]\n"
-         "               [--frames N]\n";
+         "               [--frames N] [--test-screens]\n";
 }
 
 std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& out) {
@@ -21,6 +21,7 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
     std::string v;
     if (a == "--headless") out.headless = true;
     else if (a == "--offline") out.offline = true;
+    else if (a == "--test-screens") out.testScreens = true;
     else if (a == "--help" || a == "-h") out.help = true;
     else if (a == "--data") { if (!value(v)) return "--data needs a folder"; out.dataDir = v; }
     else if (a == "--save") { if (!value(v)) return "--save needs a folder"; out.saveDir = v; }

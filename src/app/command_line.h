@@ -16,6 +16,7 @@ struct CommandLine {
   PlatformKind platform = PlatformKind::Desktop;
   std::string language;  // device language; empty = from the environment
   bool offline = false;
+  bool testScreens = false;  // also register the kit and runtime test screens (tours)
   std::optional<DateTime> date;
   int displayWidth = 0, displayHeight = 0;  // 0 = the platform's default
   std::filesystem::path script;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/command_line.h"
-#include "app/probe_screens.h"
+#include "app/test_screens.h"
 #include "app/registration.h"
 #include "app/services.h"
 #include "app/tour_runner.h"
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   options.seed = cl.seedGiven ? cl.seed : built.seed;
   App app(std::move(options), std::move(built.services));
   registerAll(app);
-  registerProbeScreens(app);
+  if (cl.testScreens) registerTestScreens(app);
   app.start();
 
   // ---- the loop ----

@@ -1,14 +1,19 @@
 #include "app/registration.h"
 
-#include "core/register_core.h"
+#include "core/app.h"
+#include "core/screen_table.h"
+#include "kit/register_kit.h"
 #include "home/register_home.h"
 #include "player/register_player.h"
 #include "programs/register_programs.h"
 #include "settings/register_settings.h"
 #include "social/register_social.h"
+#include "startup/register_startup.h"
 
 void registerAll(App& app) {
-  register_core(app);
+  registerScreenTable(app);
+  registerKit(app);  // the kit objects every screen builds on, and the placeholder pages
+  registerStartup(app);
   register_programs(app);
   register_player(app);
   register_home(app);

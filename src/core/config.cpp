@@ -1,7 +1,6 @@
 #include "core/config.h"
 
 #include "core/app.h"
-#include "core/kit_style.h"
 
 namespace {
 
@@ -49,8 +48,8 @@ GlobalData SCR_MOD_GLOBAL_DATA(App& app) {
 InterfacciaApp SCR_INTERFACCIA_APP(App& app) {
   InterfacciaApp d;
   static_cast<GlobalData&>(d) = SCR_MOD_GLOBAL_DATA(app);
-  d.LogoSopra = kit::kSprLogo;
-  d.SpriteBarra = kit::kSprPixel;
+  d.LogoSopra = "SPR_LOGO";  // the top bar's logo and its fill, per app
+  d.SpriteBarra = "SPR_PIXEL_BIANCO";
   return d;
 }
 

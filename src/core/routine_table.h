@@ -42,5 +42,3 @@ inline constexpr int SCR_DEBUG_SETTA_PESO_ANTICO = 215;
 }  // namespace routine
 
 // Registers the routines of the table that the interface kit owns (navigation and the start
-// ripple). The other numbers are registered by the subsystems that own them.
-void registerKitRoutines(App& app);

@@ -3,8 +3,6 @@
 #include <array>
 
 #include "core/app.h"
-#include "core/navigation.h"
-#include "core/obj_pagina_segnaposto.h"
 
 namespace {
 
@@ -100,7 +98,6 @@ const ScreenEntry* screenEntry(std::string_view name) {
 
 void registerScreenTable(App& app) {
   Runtime& rt = app.runtime();
-  rt.registerClass<OBJ_PAGINA_SEGNAPOSTO>(OBJ_PAGINA_SEGNAPOSTO::kName);
   for (const auto& e : kScreens) {
     RoomInfo info;
     info.number = e.number;
@@ -108,10 +105,5 @@ void registerScreenTable(App& app) {
     info.controller = e.controller;
     info.background = kWhite;
     rt.registerRoom(std::move(info));
-    // Until its subsystem registers the real controller (which replaces this), the room builds
-    // the placeholder page.
-    if (!rt.classExists(e.controller)) rt.registerClass<OBJ_PAGINA_SEGNAPOSTO>(e.controller);
   }
-  rt.registerClass<NavigationKeeper>(NavigationKeeper::kName);
-  if (rt.instanceCount(NavigationKeeper::kName) == 0) rt.create<NavigationKeeper>();
 }

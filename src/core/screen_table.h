@@ -88,7 +88,6 @@ std::span<const ScreenEntry> screenTable();
 const ScreenEntry* screenEntry(ScreenId number);      // nullptr when not in the table
 const ScreenEntry* screenEntry(std::string_view name);
 
-// Registers every room of the table with the runtime, the placeholder page, and the keeper that
-// holds navigation state across screens. A room whose controller class is registered by no
-// subsystem builds the placeholder page; registering the real class later (any order) replaces it.
+// Registers every room of the table with the runtime. The kit gives each room whose controller no
+// subsystem registers a placeholder page (kit/register_kit.h).
 void registerScreenTable(App& app);

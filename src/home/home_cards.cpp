@@ -1,8 +1,8 @@
 #include "home/home_cards.h"
 
-#include "core/kit_draw.h"
-#include "core/kit_style.h"
-#include "core/transitions.h"
+#include "kit/draw.h"
+#include "kit/style.h"
+#include "kit/transitions.h"
 
 namespace {
 

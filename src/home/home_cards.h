@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/app_object.h"
-#include "core/list_rows.h"
+#include "kit/list_rows.h"
 #include "engine/runtime.h"
 
 // The cards of the home column. The content plan creates each at x 25 and its running y and sets

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/config.h"
-#include "core/list_rows.h"
+#include "kit/list_rows.h"
 #include "core/screen_table.h"
 #include "home/home_cards.h"
 #include "home/home_services.h"

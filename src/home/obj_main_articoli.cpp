@@ -4,9 +4,9 @@
 
 #include "core/analytics.h"
 #include "core/config.h"
-#include "core/kit_style.h"
-#include "core/loaders.h"
-#include "core/screen_frame.h"
+#include "kit/style.h"
+#include "kit/loaders.h"
+#include "kit/screen_frame.h"
 #include "core/screen_table.h"
 #include "home/content_links.h"
 #include "platform/json.h"

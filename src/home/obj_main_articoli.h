@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/app_object.h"
-#include "core/list_rows.h"
+#include "kit/list_rows.h"
 
 // SCR_TXT_MAIN_ARTICOLI: the header title.
 struct TxtMainArticoli {

@@ -2,12 +2,12 @@
 
 #include "core/analytics.h"
 #include "core/config.h"
-#include "core/kit_style.h"
-#include "core/screen_frame.h"
+#include "kit/style.h"
+#include "kit/screen_frame.h"
 #include "core/screen_table.h"
-#include "core/scrollers.h"
+#include "kit/scrollers.h"
 #include "core/stores.h"
-#include "core/transitions.h"
+#include "kit/transitions.h"
 #include "home/home_plan.h"
 
 namespace {

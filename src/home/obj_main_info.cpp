@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "core/kit_draw.h"
-#include "core/kit_style.h"
-#include "core/screen_frame.h"
-#include "core/scrollers.h"
+#include "kit/draw.h"
+#include "kit/style.h"
+#include "kit/screen_frame.h"
+#include "kit/scrollers.h"
 #include "home/content_links.h"
 #include "platform/ini_file.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/list_rows.h"
+#include "kit/list_rows.h"
 
 // The information page: a title band and a column of rows whose kinds and texts come from the
 // shipped INI_INFO_APP.ini. No path of the app opens it.

@@ -1,9 +1,9 @@
 #include "home/obj_main_risorse.h"
 
 #include "core/analytics.h"
-#include "core/list_rows.h"
-#include "core/screen_frame.h"
-#include "core/scrollers.h"
+#include "kit/list_rows.h"
+#include "kit/screen_frame.h"
+#include "kit/scrollers.h"
 #include "home/resource_rows.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "home/obj_no_regalo.h"
 
 #include "core/config.h"
-#include "core/kit_draw.h"
-#include "core/kit_style.h"
+#include "kit/draw.h"
+#include "kit/style.h"
 #include "core/screen_table.h"
 #include "home/content_links.h"
 

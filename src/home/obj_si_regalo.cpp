@@ -1,9 +1,9 @@
 #include "home/obj_si_regalo.h"
 
-#include "core/header.h"
-#include "core/kit_draw.h"
-#include "core/list_rows.h"
-#include "core/navigation.h"
+#include "kit/header.h"
+#include "kit/draw.h"
+#include "kit/list_rows.h"
+#include "kit/navigation.h"
 #include "home/obj_tips.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/list_rows.h"
+#include "kit/list_rows.h"
 
 // SCR_TXT_TIPS (also SCR_TXT_SI_REGALO): the list's header title.
 struct TxtTips {

@@ -2,7 +2,7 @@
 
 #include "core/analytics.h"
 #include "core/config.h"
-#include "core/navigation.h"
+#include "kit/navigation.h"
 #include "home/content_links.h"
 
 // SCR_TXT_YOUTUBE only loads the links; the controller takes the channel's from them.

@@ -2,8 +2,8 @@
 
 #include "core/analytics.h"
 #include "core/app.h"
-#include "core/kit_draw.h"
-#include "core/kit_style.h"
+#include "kit/draw.h"
+#include "kit/style.h"
 #include "home/content_links.h"
 #include "home/home_services.h"
 #include "platform/ini_file.h"

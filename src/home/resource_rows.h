@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/app_object.h"
-#include "core/list_rows.h"
+#include "kit/list_rows.h"
 
 // The link cards of the maker's other apps and videos, their order tables and list builders,
 // and the app row OBJ_ITEM_APP.

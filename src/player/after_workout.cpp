@@ -1,8 +1,8 @@
 #include "player/after_workout.h"
 
 #include "core/app.h"
-#include "core/kit_style.h"
-#include "core/transitions.h"
+#include "kit/style.h"
+#include "kit/transitions.h"
 #include "programs/program_files.h"
 
 AfterWorkoutOffers readAfterWorkoutOffers(App& app, std::string_view program) {

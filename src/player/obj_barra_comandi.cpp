@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/kit_draw.h"
-#include "core/kit_style.h"
+#include "kit/draw.h"
+#include "kit/style.h"
 #include "core/stores.h"
 #include "player/player_screen.h"
 #include "player/workout_audio.h"

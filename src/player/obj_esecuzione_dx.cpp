@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/kit_style.h"
+#include "kit/style.h"
 #include "core/screen_table.h"
-#include "core/transitions.h"
+#include "kit/transitions.h"
 #include "player/obj_animazione.h"
 
 namespace {

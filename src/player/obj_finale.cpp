@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/analytics.h"
-#include "core/kit_draw.h"
-#include "core/kit_style.h"
+#include "kit/draw.h"
+#include "kit/style.h"
 
 namespace {
 

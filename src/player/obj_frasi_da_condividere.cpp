@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/analytics.h"
-#include "core/kit_draw.h"
-#include "core/kit_style.h"
+#include "kit/draw.h"
+#include "kit/style.h"
 #include "core/screen_table.h"
 #include "platform/ini_file.h"
 #include "platform/random_source.h"

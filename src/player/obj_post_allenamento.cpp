@@ -1,8 +1,8 @@
 #include "player/obj_post_allenamento.h"
 
-#include "core/kit_style.h"
+#include "kit/style.h"
 #include "core/screen_table.h"
-#include "core/transitions.h"
+#include "kit/transitions.h"
 #include "player/after_workout.h"
 #include "settings/local_reminders.h"
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "core/analytics.h"
-#include "core/kit_style.h"
+#include "kit/style.h"
 #include "core/screen_table.h"
-#include "core/scrollers.h"
-#include "core/transitions.h"
+#include "kit/scrollers.h"
+#include "kit/transitions.h"
 #include "player/obj_animazione.h"
 #include "player/obj_barra_comandi.h"
 #include "player/player_timers.h"

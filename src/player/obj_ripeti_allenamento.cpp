@@ -1,6 +1,6 @@
 #include "player/obj_ripeti_allenamento.h"
 
-#include "core/kit_style.h"
+#include "kit/style.h"
 #include "core/routine_table.h"
 
 namespace {

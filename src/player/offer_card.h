@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/app_object.h"
-#include "core/prompt_card.h"
+#include "kit/prompt_card.h"
 
 // The texts of an after-workout offer: title, body, first (green) and second (pink) button.
 struct TxtOffer {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/kit_draw.h"
+#include "kit/draw.h"
 #include "debug/obj_debug_salta.h"
 #include "player/workout_audio.h"
 

@@ -1,7 +1,7 @@
 #include "player/player_widgets.h"
 
-#include "core/kit_draw.h"
-#include "core/kit_style.h"
+#include "kit/draw.h"
+#include "kit/style.h"
 #include "player/player_screen.h"
 #include "player/player_timers.h"
 

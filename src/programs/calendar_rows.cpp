@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/kit_draw.h"
-#include "core/kit_style.h"
+#include "kit/draw.h"
+#include "kit/style.h"
 #include "core/screen_table.h"
-#include "core/transitions.h"
+#include "kit/transitions.h"
 #include "platform/numbers.h"
 #include "programs/program_dialogs.h"
 #include "programs/program_files.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/list_rows.h"
+#include "kit/list_rows.h"
 
 // The rows of a program calendar: section titles and days.
 

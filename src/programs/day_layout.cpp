@@ -1,6 +1,6 @@
 #include "programs/day_layout.h"
 
-#include "core/kit_style.h"
+#include "kit/style.h"
 #include "core/routine_table.h"
 #include "core/screen_table.h"
 #include "programs/exercise_cards.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/analytics.h"
-#include "core/kit_draw.h"
-#include "core/kit_style.h"
+#include "kit/draw.h"
+#include "kit/style.h"
 #include "core/routine_table.h"
-#include "core/screen_frame.h"
+#include "kit/screen_frame.h"
 #include "core/screen_table.h"
-#include "core/scrollers.h"
-#include "core/start_bar.h"
+#include "kit/scrollers.h"
+#include "kit/start_bar.h"
 #include "programs/exercise_cards.h"
 #include "programs/program_files.h"
 

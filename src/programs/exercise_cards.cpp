@@ -1,9 +1,9 @@
 #include "programs/exercise_cards.h"
 
-#include "core/kit_draw.h"
+#include "kit/draw.h"
 #include "core/routine_table.h"
 #include "core/screen_table.h"
-#include "core/transitions.h"
+#include "kit/transitions.h"
 #include "platform/numbers.h"
 #include "programs/program_files.h"
 

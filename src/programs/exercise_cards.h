@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "core/app_object.h"
-#include "core/kit_style.h"
-#include "core/list_rows.h"
+#include "kit/style.h"
+#include "kit/list_rows.h"
 #include "core/routine_args.h"
 #include "core/routines.h"
 

@@ -1,8 +1,8 @@
 #include "programs/exercise_preview.h"
 
 #include "core/analytics.h"
-#include "core/list_rows.h"
-#include "core/scrollers.h"
+#include "kit/list_rows.h"
+#include "kit/scrollers.h"
 #include "player/obj_animazione.h"
 #include "programs/exercise_catalogue.h"
 #include "programs/program_files.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/overlay_screen.h"
+#include "kit/overlay_screen.h"
 
 class ExerciseAnimation;
 

@@ -1,7 +1,7 @@
 #include "programs/frequency_band.h"
 
-#include "core/kit_draw.h"
-#include "core/kit_style.h"
+#include "kit/draw.h"
+#include "kit/style.h"
 
 namespace {
 constexpr Color kGrigioScuro{64, 64, 64};

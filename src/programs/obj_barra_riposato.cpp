@@ -1,7 +1,7 @@
 #include "programs/obj_barra_riposato.h"
 
-#include "core/kit_draw.h"
-#include "core/list_rows.h"
+#include "kit/draw.h"
+#include "kit/list_rows.h"
 #include "programs/program_progress.h"
 
 TxtRiposo SCR_TXT_RIPOSO(std::string_view lingua) {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/app_object.h"
-#include "core/kit_style.h"
+#include "kit/style.h"
 #include "core/routine_args.h"
 
 // The rest-day texts: the line under the rest picture and the rest bar's label.

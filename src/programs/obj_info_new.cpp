@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/analytics.h"
-#include "core/kit_style.h"
+#include "kit/style.h"
 #include "core/screen_table.h"
-#include "core/scrollers.h"
+#include "kit/scrollers.h"
 #include "programs/program_files.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/overlay_screen.h"
+#include "kit/overlay_screen.h"
 #include "programs/weekday_plates.h"
 
 struct TxtProgrammaInfo {

@@ -1,12 +1,12 @@
 #include "programs/obj_main_obiettivi.h"
 
 #include "core/analytics.h"
-#include "core/kit_draw.h"
-#include "core/kit_style.h"
-#include "core/list_rows.h"
-#include "core/screen_frame.h"
+#include "kit/draw.h"
+#include "kit/style.h"
+#include "kit/list_rows.h"
+#include "kit/screen_frame.h"
 #include "core/screen_table.h"
-#include "core/scrollers.h"
+#include "kit/scrollers.h"
 #include "programs/goals.h"
 
 namespace {

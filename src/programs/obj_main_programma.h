@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/app_object.h"
-#include "core/header.h"
+#include "kit/header.h"
 #include "programs/frequency_band.h"
 #include "programs/program_dialogs.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/analytics.h"
-#include "core/kit_style.h"
-#include "core/screen_frame.h"
+#include "kit/style.h"
+#include "kit/screen_frame.h"
 #include "core/screen_table.h"
 #include "core/stores.h"
-#include "core/transitions.h"
+#include "kit/transitions.h"
 #include "platform/numbers.h"
 #include "social/login_handover.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/app_object.h"
-#include "core/header.h"
+#include "kit/header.h"
 
 // Also read by the weight and calorie charts.
 struct TxtMainStatistiche {

@@ -1,9 +1,9 @@
 #include "programs/obj_obiettivo.h"
 
 #include "core/analytics.h"
-#include "core/kit_draw.h"
-#include "core/kit_style.h"
-#include "core/navigation.h"
+#include "kit/draw.h"
+#include "kit/style.h"
+#include "kit/navigation.h"
 #include "core/screen_table.h"
 #include "programs/goals.h"
 

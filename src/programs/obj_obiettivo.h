@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/overlay_screen.h"
+#include "kit/overlay_screen.h"
 
 struct TxtOverObiettivo {
   std::string TxtLivello, TxtFatto, TxtNonCiRiesco, TxtChiudi, TxtCompletato;

@@ -1,6 +1,6 @@
 #include "programs/weekday_plates.h"
 
-#include "core/overlay_screen.h"
+#include "kit/overlay_screen.h"
 
 TxtProgrammaFrequenza SCR_TXT_PROGRAMMA_FREQUENZA(std::string_view lingua) {
   if (lingua == "it")

@@ -1,8 +1,8 @@
 #include "settings/local_reminders.h"
 
 #include "core/analytics.h"
-#include "core/kit_draw.h"
-#include "core/kit_style.h"
+#include "kit/draw.h"
+#include "kit/style.h"
 #include "core/routine_table.h"
 #include "core/stores.h"
 

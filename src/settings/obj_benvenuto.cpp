@@ -1,12 +1,12 @@
 #include "settings/obj_benvenuto.h"
 
 #include "core/config.h"
-#include "core/kit_draw.h"
-#include "core/list_rows.h"
+#include "kit/draw.h"
+#include "kit/list_rows.h"
 #include "core/routine_table.h"
 #include "core/screen_table.h"
 #include "core/stores.h"
-#include "core/transitions.h"
+#include "kit/transitions.h"
 #include "platform/ini_file.h"
 
 TxtMainBenvenuto SCR_TXT_MAIN_BENVENUTO(std::string_view lingua) {

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/overlay_screen.h"
+#include "kit/overlay_screen.h"
 
 // Texts of the welcome screen; the diet information overlay uses them too.
 struct TxtMainBenvenuto {

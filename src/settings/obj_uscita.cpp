@@ -1,8 +1,8 @@
 #include "settings/obj_uscita.h"
 
 #include "core/config.h"
-#include "core/kit_draw.h"
-#include "core/list_rows.h"
+#include "kit/draw.h"
+#include "kit/list_rows.h"
 #include "core/routine_table.h"
 #include "core/screen_table.h"
 

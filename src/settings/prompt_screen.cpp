@@ -1,8 +1,8 @@
 #include "settings/prompt_screen.h"
 
-#include "core/kit_style.h"
+#include "kit/style.h"
 #include "core/screen_table.h"
-#include "core/transitions.h"
+#include "kit/transitions.h"
 
 namespace {
 constexpr int kCoverDepth = -50000;  // over the card and the close button

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "core/overlay_screen.h"
-#include "core/prompt_card.h"
+#include "kit/overlay_screen.h"
+#include "kit/prompt_card.h"
 
 // The texts of one opinion prompt: title, body, first (green) and second (pink) button.
 struct TxtPrompt {

@@ -1,9 +1,9 @@
 #include "social/login_handover.h"
 
 #include "core/app.h"
-#include "core/kit_style.h"
+#include "kit/style.h"
 #include "core/screen_table.h"
-#include "core/transitions.h"
+#include "kit/transitions.h"
 
 void handOverToLogin(App& app, ScreenId returnTo) {
   app.globals().RoomRitorno = returnTo;

@@ -1,6 +1,6 @@
 #include "social/obj_problemi_facebook.h"
 
-#include "core/overlay_frame.h"
+#include "kit/overlay_frame.h"
 #include "core/screen_table.h"
 
 TxtProblemiFacebook SCR_TXT_PROBLEMI_FACEBOOK(std::string_view lingua) {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/app_object.h"
-#include "core/prompt_card.h"
+#include "kit/prompt_card.h"
 
 struct TxtProblemiFacebook {
   std::string TxtProblemiFacebook, TxtPerAccedere, TxtRiprova, TxtNo;

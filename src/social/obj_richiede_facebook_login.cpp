@@ -1,10 +1,10 @@
 #include "social/obj_richiede_facebook_login.h"
 
 #include "core/config.h"
-#include "core/kit_style.h"
-#include "core/list_rows.h"
-#include "core/overlay_frame.h"
-#include "core/overlay_screen.h"
+#include "kit/style.h"
+#include "kit/list_rows.h"
+#include "kit/overlay_frame.h"
+#include "kit/overlay_screen.h"
 #include "core/screen_table.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/transitions.h"
+#include "kit/transitions.h"
 #include "home_app.h"
 
 namespace {

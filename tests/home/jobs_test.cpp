@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/stores.h"
-#include "core/transitions.h"
+#include "kit/transitions.h"
 #include "home_app.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/transitions.h"
+#include "kit/transitions.h"
 #include "home/home_plan.h"
 #include "home_app.h"
 

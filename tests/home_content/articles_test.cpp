@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content_app.h"
-#include "core/loaders.h"
+#include "kit/loaders.h"
 #include "core/screen_table.h"
 #include "home/obj_main_articoli.h"
 #include "loopback_http_server.h"

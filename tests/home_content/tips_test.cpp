@@ -4,7 +4,7 @@
 
 #include "content_app.h"
 #include "core/screen_table.h"
-#include "core/transitions.h"
+#include "kit/transitions.h"
 #include "home/content_rooms.h"
 #include "home/obj_no_regalo.h"
 #include "home/obj_tips.h"

@@ -4,13 +4,13 @@
 
 #include <set>
 
-#include "core/navigation.h"
-#include "core/obj_pagina_segnaposto.h"
+#include "kit/navigation.h"
+#include "kit/obj_pagina_segnaposto.h"
 #include "core/routine_args.h"
 #include "core/routine_table.h"
 #include "core/screen_table.h"
-#include "core/transitions.h"
-#include "core/view_setters.h"
+#include "kit/transitions.h"
+#include "kit/view_setters.h"
 #include "kit_nav_support.h"
 
 namespace {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/app_object.h"
-#include "core/register_kit_nav.h"
+#include "core/screen_table.h"
+#include "kit/register_kit.h"
+#include "kit/test/list_test_screens.h"
 #include "harness.h"
 
 struct TestScreen final : AppObject {
@@ -54,7 +56,9 @@ inline TestOptions kitOptions(ScreenId first, std::vector<ScreenDef> screens = {
   o.registerApp = false;
   o.firstRoom = first;
   o.registerExtra = [screens, more](App& app) {
-    register_kit_nav(app);
+    registerScreenTable(app);
+    registerKit(app);
+    registerKitTestScreens(app);
     for (const auto& s : screens) addScreen(app, s);
     if (more) more(app);
   };

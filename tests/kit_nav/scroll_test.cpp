@@ -1,10 +1,10 @@
 // Drag scrolling, the tall-screen rule and the view setters, driven as a user meets them.
 #include <gtest/gtest.h>
 
-#include "core/kit_test_screens.h"
-#include "core/scrollers.h"
+#include "kit/test/list_test_screens.h"
+#include "kit/scrollers.h"
 #include "core/screen_table.h"
-#include "core/view_setters.h"
+#include "kit/view_setters.h"
 #include "kit_nav_support.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // removal, and the launchers' origins.
 #include <gtest/gtest.h>
 
-#include "core/scrollers.h"
+#include "kit/scrollers.h"
 #include "core/screen_table.h"
-#include "core/transitions.h"
-#include "core/view_setters.h"
+#include "kit/transitions.h"
+#include "kit/view_setters.h"
 #include "kit_nav_support.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/circle_button.h"
-#include "core/loaders.h"
+#include "kit/circle_button.h"
+#include "kit/loaders.h"
 #include "core/screen_table.h"
-#include "core/start_bar.h"
-#include "core/transitions.h"
+#include "kit/start_bar.h"
+#include "kit/transitions.h"
 #include "kit_screen.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "core/header.h"
-#include "core/list_rows.h"
-#include "core/navigation.h"
-#include "core/overlay_frame.h"
-#include "core/overlay_screen.h"
-#include "core/prompt_card.h"
+#include "kit/header.h"
+#include "kit/list_rows.h"
+#include "kit/navigation.h"
+#include "kit/overlay_frame.h"
+#include "kit/overlay_screen.h"
+#include "kit/prompt_card.h"
 #include "core/screen_table.h"
-#include "core/transitions.h"
+#include "kit/transitions.h"
 #include "kit_screen.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/list_rows.h"
+#include "kit/list_rows.h"
 #include "core/screen_table.h"
 #include "kit_screen.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/header.h"
-#include "core/obj_main_sinistra_generico.h"
-#include "core/obj_nessuna_connessione.h"
-#include "core/obj_tippo.h"
-#include "core/screen_frame.h"
+#include "kit/header.h"
+#include "startup/obj_main_sinistra_generico.h"
+#include "startup/obj_nessuna_connessione.h"
+#include "kit/obj_tippo.h"
+#include "kit/screen_frame.h"
 #include "core/screen_table.h"
 #include "kit_screen.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/routine_table.h"
 #include "core/screen_table.h"
-#include "core/side_menu.h"
-#include "core/top_bar.h"
-#include "core/transitions.h"
+#include "kit/side_menu.h"
+#include "kit/top_bar.h"
+#include "kit/transitions.h"
 #include "kit_screen.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "after_workout_support.h"
-#include "core/transitions.h"
+#include "kit/transitions.h"
 #include "player/obj_post_allenamento.h"
 #include "player/obj_ripeti_allenamento.h"
 #include "settings/local_reminders.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/screen_table.h"
-#include "core/start_bar.h"
+#include "kit/start_bar.h"
 #include "programs/exercise_cards.h"
 #include "programs/obj_barra_riposato.h"
 #include "programs/program_dialogs.h"

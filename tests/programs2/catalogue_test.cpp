@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/list_rows.h"
+#include "kit/list_rows.h"
 #include "core/screen_table.h"
 #include "programs/exercise_cards.h"
 #include "programs/obj_elenco_esercizi.h"

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "core/list_rows.h"
+#include "kit/list_rows.h"
 #include "harness.h"
 #include "scratch_dir.h"
 #include "store_check.h"

@@ -1,7 +1,7 @@
 // The rating, feedback and recommend prompts and the launcher home runs when one is due.
 #include <gtest/gtest.h>
 
-#include "core/navigation.h"
+#include "kit/navigation.h"
 #include "home/home_services.h"
 #include "settings/obj_condividi_app.h"
 #include "settings/obj_critica.h"

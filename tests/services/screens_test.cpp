@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/list_rows.h"
-#include "core/navigation.h"
+#include "kit/list_rows.h"
+#include "kit/navigation.h"
 #include "settings/obj_uscita.h"
 #include "social/obj_problemi_facebook.h"
 #include "social/obj_richiede_facebook_login.h"

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "core/app.h"
-#include "core/prompt_card.h"
+#include "kit/prompt_card.h"
 #include "core/screen_table.h"
 #include "harness.h"
 

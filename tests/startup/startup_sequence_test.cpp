@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/obj_ini.h"
+#include "startup/obj_ini.h"
 #include "startup_support.h"
 
 namespace {

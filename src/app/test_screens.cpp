@@ -1,0 +1,11 @@
+#include "app/test_screens.h"
+
+#include "app/probe_screens.h"
+#include "kit/test/list_test_screens.h"
+#include "kit/test/widget_test_screens.h"
+
+void registerTestScreens(App& app) {
+  registerKitTestScreens(app);
+  registerKitWidgetTestScreens(app);
+  registerProbeScreens(app);
+}

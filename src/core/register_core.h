@@ -1,5 +1,0 @@
-#pragma once
-class App;
-
-// Registers this subsystem's screens, object classes and routines with the app.
-void register_core(App& app);

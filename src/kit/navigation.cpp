@@ -1,0 +1,172 @@
+#include "kit/navigation.h"
+
+#include <cmath>
+
+#include "kit/draw.h"
+#include "kit/style.h"
+#include "core/routine_args.h"
+#include "core/routine_table.h"
+#include "core/screen_table.h"
+#include "kit/transitions.h"
+
+namespace {
+
+constexpr float kTopBar = 79;
+constexpr float kArrowZoneWidth = 90;
+constexpr int kArmTimer = 0;
+constexpr float kCloseRadius = 25;
+constexpr float kCloseHalf = 30;  // press square around the circle centre
+constexpr float kCloseIcon = 30;
+
+NavigationKeeper* keeper(App& app) { return app.runtime().find<NavigationKeeper>(); }
+
+bool gatesOpen(const AppGlobals& g) { return g.PulsantiAttivi == 1 && g.Disattivato == 0; }
+
+// A screen that returns to itself goes home instead.
+ScreenId notSelf(App& app, ScreenId target) {
+  return target == app.runtime().currentRoom() ? ROOM_MAIN_HOME : target;
+}
+
+bool inArrowZone(App& app, float x, float y) {
+  const Camera& cam = app.runtime().camera();
+  const float top = cam.y + kTopBar;
+  return x > cam.x && x < cam.x + kArrowZoneWidth && y > top && y < top + app.globals().HeaderH;
+}
+
+void goToScreenArg(App& app, Instance* caller, int number, const char* lingua) {
+  const RoutineArgs a = argsOf(caller, number);
+  if (lingua) app.globals().GlobalLingua = lingua;  // this run only, never saved
+  app.runtime().gotoRoom(a.screen);
+}
+
+}  // namespace
+
+// ---- the back rule ----
+
+ScreenId backTarget(App& app) { return notSelf(app, app.globals().StanzaPrecedente); }
+
+bool goBack(App& app, ScreenId target) {
+  if (NavigationKeeper* k = keeper(app)) {
+    const long now = app.runtime().frameCount();
+    if (k->lastBackFrame == now) return false;
+    k->lastBackFrame = now;
+  }
+  app.audio().stopAll();
+  app.runtime().gotoRoom(target);
+  return true;
+}
+
+void NavigationKeeper::create() { persistence = Persistence::Always; }
+
+void NavigationKeeper::roomEnd() {
+  g().PulsantiAttivi = 1;
+  g().Disattivato = 0;
+}
+
+void OBJ_STANZA_PRECEDENTE::roomEnd() { g().StanzaPrecedente = runtime().currentRoom(); }
+
+void OBJ_BACK::step() {
+  if (runtime().touch().backReleased) goBack(app(), backTarget(app()));
+}
+
+void OBJ_BACK_SOCIAL::step() {
+  if (runtime().touch().backReleased) goBack(app(), ROOM_MAIN_SOCIAL);
+}
+
+void OBJ_BACK_HOME::step() {
+  if (runtime().touch().backReleased) goBack(app(), ROOM_MAIN_HOME);
+}
+
+// ---- close button ----
+
+void OBJ_CHIUDI::create() {
+  const AppGlobals& gl = g();
+  cx_ = static_cast<float>(gl.Larghezza / 2 + gl.GlobalMezzoOverlay - 5);
+  cy_ = 45 + runtime().camera().y;
+  return_ = gl.StanzaPrecedente;
+  setTimer(kArmTimer, 1);  // a release in the first frame does nothing
+}
+
+void OBJ_CHIUDI::timer(int n) {
+  if (n == kArmTimer) armed_ = true;
+}
+
+void OBJ_CHIUDI::step() {
+  scale_ = std::min(1.0f, scale_ + 0.2f);
+  if (flashRising_) {
+    flash_ = std::min(1.0f, flash_ + 0.2f);
+    if (flash_ >= 1) flashRising_ = false;
+  } else if (flash_ > 0) {
+    flash_ = std::max(0.0f, flash_ - 0.2f);
+  }
+  // The exit screen handles its back key itself.
+  if (runtime().touch().backReleased && runtime().currentRoom() != ROOM_USCITA) goBack(app(), backTarget(app()));
+}
+
+void OBJ_CHIUDI::globalPress(float x, float y) {
+  if (!gatesOpen(g())) return;
+  const Camera& cam = runtime().camera();
+  if (std::fabs(x - cam.x - cx_) <= kCloseHalf && std::fabs(y - (cam.y + cy_)) <= kCloseHalf) flashRising_ = true;
+}
+
+void OBJ_CHIUDI::globalRelease(float x, float y) {
+  // The whole top-right corner closes, whatever the gates.
+  if (!armed_) return;
+  if (x > g().Larghezza / 2 + 145 && y < runtime().camera().y + 95) goBack(app(), notSelf(app(), return_));
+}
+
+void OBJ_CHIUDI::drawGui(Renderer& r) {
+  if (scale_ <= 0) return;
+  r.drawCircle(cx_, cy_, kCloseRadius * scale_, kit::kRosa);
+  kit::drawCentred(app(), r, "SPR_ICO_CLOSE", cx_, cy_, kCloseIcon * scale_, 0, kWhite);
+  if (flash_ > 0) {
+    r.drawCircle(cx_, cy_, kCloseRadius * scale_, kWhite, flash_);
+    kit::drawCentred(app(), r, "SPR_ICO_CLOSE", cx_, cy_, kCloseIcon * scale_, 0, kit::kRosa, flash_);
+  }
+}
+
+// ---- header arrow and bottom close bar ----
+
+bool SCR_PREMI_FRECCIA_BACK(App& app, float x, float y, Color colour, std::string_view title) {
+  if (!inArrowZone(app, x, y)) return false;
+  app.audio().stopAll();
+  SCR_ANIMA_BACK(app, backTarget(app), colour, title);
+  return true;
+}
+
+bool SCR_PREMI_FRECCIA_BACK_BIG(App& app, float x, float y, Color colour, std::string_view title) {
+  if (!inArrowZone(app, x, y)) return false;
+  app.audio().stopAll();
+  SCR_ANIMA_BACK_BIG(app, backTarget(app), colour, title);
+  return true;
+}
+
+bool SCR_PREMI_CHIUDI(App& app, float x, float y) {
+  const Camera& cam = app.runtime().camera();
+  const bool inX = x >= cam.x + 10 && x <= cam.x + app.globals().AreaSinistra - 10;
+  const bool inY = y >= cam.y + cam.height - 70 && y <= cam.y + cam.height - 10;
+  if (!inX || !inY) return false;
+  SCR_MENU_TOUCH(app, ROOM_MAIN_HOME, kit::kRosa);
+  return true;
+}
+
+// ---- navigation routines ----
+
+void SCR_ROOM_GOTO(App& app, Instance* caller) { app.runtime().gotoRoom(argsOf(caller, routine::SCR_ROOM_GOTO).RoomGoto); }
+
+void SCR_URL_OPEN(App& app, Instance* caller) {
+  app.urls().open(argsOf(caller, routine::SCR_URL_OPEN).QualeUrlAprire, "_blank");
+}
+
+void SCR_GO_ROOM(App& app, Instance* caller) { goToScreenArg(app, caller, routine::SCR_GO_ROOM, nullptr); }
+void SCR_GO_ROOM_LINGUA_EN(App& app, Instance* caller) { goToScreenArg(app, caller, routine::SCR_GO_ROOM_LINGUA_EN, "en"); }
+void SCR_GO_ROOM_LINGUA_ES(App& app, Instance* caller) { goToScreenArg(app, caller, routine::SCR_GO_ROOM_LINGUA_ES, "es"); }
+void SCR_GO_ROOM_LINGUA_IT(App& app, Instance* caller) { goToScreenArg(app, caller, routine::SCR_GO_ROOM_LINGUA_IT, "it"); }
+
+void SCR_GOTO_PROSSIMO_LIVELLO(App& app, Instance*) { app.runtime().gotoRoom(ROOM_MAIN_PROGRAMMA); }
+
+void SCR_MENU_DIETA(App& app, Instance*) {
+  Runtime& rt = app.runtime();
+  rt.setRoomSize(ROOM_DIETA_PERSONALIZZATA_SETTIMANA, rt.roomWidth(ROOM_DIETA_PERSONALIZZATA_SETTIMANA), 1030);
+  SCR_MENU_TOUCH(app, ROOM_DIETA_PERSONALIZZATA_SETTIMANA, Color{216, 215, 72});
+}
