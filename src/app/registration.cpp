@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "body/register_body.h"
 #include "core/app.h"
 #include "core/screen_table.h"
 #include "kit/register_kit.h"
@@ -17,6 +18,7 @@ void registerAll(App& app) {
   register_programs(app);
   register_player(app);
   register_home(app);
+  register_body(app);
   register_social(app);
   register_settings(app);
 }

@@ -20,3 +20,9 @@ FeetInches feetInchesFromCm(double cm) {
 }
 
 double poundsFromKg(double kg) { return std::round(kg * kLbPerKg); }
+
+double kgFromPounds(double lb) { return std::round(lb / kLbPerKg); }
+
+double cmFromFeetInches(double feet, double inches) {
+  return std::round(feet / kFeetPerCm) + std::round(inches / kInchesPerCm);
+}

@@ -18,3 +18,8 @@ FeetInches feetInchesFromCm(double cm);
 
 // Whole pounds for a weight in kilograms.
 double poundsFromKg(double kg);
+// Whole kilograms for a weight in pounds.
+double kgFromPounds(double lb);
+// Centimetres for a height typed in feet and inches: each part rounded by itself, then added
+// (5 ft 9 in is 152 + 23 = 175 cm).
+double cmFromFeetInches(double feet, double inches);
