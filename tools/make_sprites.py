@@ -180,6 +180,10 @@ def draw_interface(sh):
         "SPR_ICO_CHEVRON_RIGHT": (30, path("M-5 -10 L5 0 L-5 10", stroke=WHITE, width=4), "chevron"),
         "SPR_ICO_FRECCIA_DX": (40, path("M-14 0 H13 M3 -10 L13 0 L3 10", stroke=WHITE, width=4), "right arrow"),
         "SPR_ICO_PLUS": (40, path("M0 -13 V13 M-13 0 H13", stroke=WHITE, width=5), "plus"),
+        "SPR_ICO_MENO": (40, path("M-13 0 H13", stroke=WHITE, width=5), "minus"),
+        "SPR_ICO_UOMO": (40, ring(-4, 5, 9, WHITE, 4) + path("M3 -2 L14 -13 M5 -13 H14 V-4", stroke=WHITE, width=4),
+                         "man"),
+        "SPR_ICO_DONNA": (40, ring(0, -5, 9, WHITE, 4) + path("M0 4 V16 M-6 11 H6", stroke=WHITE, width=4), "woman"),
         "SPR_ICO_CONDIVIDI": (40, circle(-10, 0, 5, WHITE) + circle(10, -11, 5, WHITE) + circle(10, 11, 5, WHITE)
                               + path("M-10 0 L10 -11 M-10 0 L10 11", stroke=WHITE, width=3), "share"),
         "SPR_ICO_CONDIVIDI_IOS": (40, path("M-9 -4 H-13 V15 H13 V-4 H9 M0 7 V-15 M-7 -8 L0 -15 L7 -8",

@@ -1,5 +1,6 @@
 #include "body/register_body.h"
 
+#include "body/obj_dieta_tastierino_numerico.h"
 #include "core/app.h"
 #include "core/routine_table.h"
 
@@ -12,4 +13,5 @@ void SCR_FABBISOGNO_YVIEW(App& app, Instance*) { app.globals().fabbisogno_yview 
 
 void register_body(App& app) {
   app.routines().add(routine::SCR_FABBISOGNO_YVIEW, "SCR_FABBISOGNO_YVIEW", SCR_FABBISOGNO_YVIEW);
+  registerKeypads(app);
 }
