@@ -502,8 +502,20 @@ def parse_keys(cell, poses, where):
     return [poses[n] for n in names]
 
 
-# Frames per strip by animation kind: the runtime steps one frame a tick (30 a second).
-FRAMES = {1: 14, 2: 11, 3: 10, 4: 18}
+TICKS_PER_SECOND = 30   # the runtime steps a strip one frame a tick
+
+
+def strip_length(kind, move_s, where):
+    """Frames of a strip whose movement takes move_s seconds at one frame a tick.
+
+    Kinds 1 to 3 play a strip out and back, 2 (N - 1) ticks; kind 4 loops it, N ticks.
+    The holds of kind 1 stand still on top of that and are not counted here.
+    """
+    if move_s <= 0:
+        raise SystemExit(f"make_sprites: {where}: no tempo (move_s)")
+    ticks = move_s * TICKS_PER_SECOND
+    n = round(ticks) if kind == 4 else round(ticks / 2) + 1
+    return max(n, 4)
 
 
 def draw_exercises(sh):
@@ -515,8 +527,8 @@ def draw_exercises(sh):
     with open(table, encoding="utf-8") as f:
         rows = [r for r in csv.reader(f, delimiter="\t") if r and not r[0].startswith("#") and r[0] != "id"]
     for row in rows:
-        row += [""] * (6 - len(row))
-        eid, a, b, c, icon, hint = (x.strip() for x in row[:6])
+        row += [""] * (7 - len(row))
+        eid, a, b, c, icon, hint, tempo = (x.strip() for x in row[:7])
         kind, split = read_exercise_info(eid, hints)
         where = f"exercise {eid}"
         strips = {"A": parse_keys(a, poses, where)}
@@ -534,7 +546,8 @@ def draw_exercises(sh):
             names = {"A": f"SPR_E{eid}_ESECUZIONE", "B": f"SPR_E{eid}_ESECUZIONE_B", "C": f"SPR_E{eid}_ESECUZIONE_C"}
             if split:  # kind 3 starts on the right-side strip and then alternates the plain ones
                 names["DX"] = f"SPR_E{eid}_ESECUZIONE_DX"
-        frames = {s: strip_frames(keys, FRAMES[kind], kind == 4) for s, keys in strips.items()}
+        count = strip_length(kind, float(tempo or 0), where)
+        frames = {s: strip_frames(keys, count, kind == 4) for s, keys in strips.items()}
         # One horizontal shift for the whole exercise keeps the figure still between strips.
         lo, hi = math.inf, -math.inf
         for fs in frames.values():

@@ -189,7 +189,7 @@ TEST(Plan, ProgramCardsTakeTheirProgramFiles) {
   EXPECT_EQ(c[0]->SpriteProgramma, "SPR_TESTATA_HOME");
   EXPECT_EQ(c[1]->TestoPrincipale, "Cardio Express");
   EXPECT_EQ(c[1]->SottoTesto, "10 minutes to get started");
-  EXPECT_EQ(c[3]->DettagliProgramma, "4 weeks, 4 workouts a week");
+  EXPECT_EQ(c[3]->DettagliProgramma, "4 weeks, 4 workouts a week + a final test");
   EXPECT_EQ(c[3]->ColoreRettangolo, (Color{38, 166, 154}));
   EXPECT_EQ(c[5]->SpriteProgramma, "SPR_PROGRAMMA_P93");
   EXPECT_EQ(c[6]->SpriteProgramma, "SPR_PROGRAMMA_P76");
