@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -242,6 +243,28 @@ TEST_F(SdlRendererTest, TranslucentShapesBlendWhateverCameBefore) {
   expectNear(at(*r, 200, 200), kWhite, 10, "opaque circle");
   expectNear(at(*r, 200, 500), Color{238, 128, 128}, 10, "half-alpha circle over an opaque rectangle");
   expectNear(at(*r, 450, 145), Color{128, 128, 128}, 10, "half-alpha ring over black");
+}
+
+TEST_F(SdlRendererTest, BigCirclesStayRoundToTheirEdge) {
+  // A ripple as big as the screen, centred off-screen at the bottom left: along every direction
+  // its edge lies within a pixel of the true circle, between the polygon's corners too.
+  constexpr float cx = 0, cy = 1024, radius = 900;
+  r->beginFrame(kBlack);
+  r->drawCircle(cx, cy, radius, kWhite, 1, 0);
+  r->drawCircle(300, 300, 12, kRed, 1, 0);  // a dot is still a dot
+  r->endFrame();
+  int misses = 0;
+  for (int k = 1; k < 90; ++k) {
+    const float a = static_cast<float>(k) * 3.14159265f / 180.0f;
+    const float inX = cx + (radius - 1.5f) * std::cos(a), inY = cy - (radius - 1.5f) * std::sin(a);
+    const float outX = cx + (radius + 1.5f) * std::cos(a), outY = cy - (radius + 1.5f) * std::sin(a);
+    Color in, out;
+    if (!r->pixelAt(inX, inY, in) || !r->pixelAt(outX, outY, out)) continue;
+    if (differs(in, kWhite, 20) || differs(out, kBlack, 20)) ++misses;
+  }
+  EXPECT_EQ(misses, 0) << "the edge of a big circle shows facets";
+  expectNear(at(*r, 300, 300), kRed, 10, "small circle");
+  EXPECT_EQ(inkIn(*r, 300 + 14, 300 - 2, 300 + 20, 300 + 2), 0) << "the small circle keeps its size";
 }
 
 TEST(RecordingRendererFrames, EachFrameHoldsExactlyItsOwnCalls) {

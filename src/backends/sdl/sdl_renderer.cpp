@@ -14,22 +14,39 @@
 
 namespace {
 
-constexpr int kSegments = 32;
 constexpr float kPi = 3.14159265358979f;
 
+// A circle is a polygon whose sides stay within this many pixels of the true edge, so a
+// full-screen ripple is as round as a button; the count is kept a multiple of 8 between these.
+constexpr float kCircleTolerance = 0.3f;
+constexpr int kMinSegments = 24, kMaxSegments = 512;
+
+int circleSegments(float radiusPx) {
+  int n = kMinSegments;
+  if (radiusPx > kCircleTolerance) {
+    const float step = 2 * std::acos(1 - kCircleTolerance / radiusPx);
+    n = static_cast<int>(std::ceil(2 * kPi / std::max(step, 1e-4f)));
+  }
+  n = (n + 7) / 8 * 8;
+  return std::clamp(n, kMinSegments, kMaxSegments);
+}
+
+// Unit circles by segment count, made once each.
 struct UnitCircle {
-  std::array<float, kSegments> cos{}, sin{};
-  UnitCircle() {
-    for (int i = 0; i < kSegments; ++i) {
-      float a = 2 * kPi * static_cast<float>(i) / kSegments;
+  std::vector<float> cos, sin;
+  explicit UnitCircle(int n) : cos(static_cast<std::size_t>(n)), sin(static_cast<std::size_t>(n)) {
+    for (int i = 0; i < n; ++i) {
+      float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
       cos[static_cast<std::size_t>(i)] = std::cos(a);
       sin[static_cast<std::size_t>(i)] = std::sin(a);
     }
   }
 };
-const UnitCircle& unitCircle() {
-  static const UnitCircle circle;
-  return circle;
+const UnitCircle& unitCircle(int n) {
+  static std::array<std::unique_ptr<UnitCircle>, kMaxSegments / 8 + 1> circles;
+  auto& slot = circles[static_cast<std::size_t>(n / 8)];
+  if (!slot) slot = std::make_unique<UnitCircle>(n);
+  return *slot;
 }
 
 std::uint8_t alphaByte(float alpha) {
@@ -284,63 +301,67 @@ void SdlRenderer::drawLine(float x1, float y1, float x2, float y2, float width, 
 
 // A convex polygon in device pixels, as a triangle fan.
 void SdlRenderer::fillPolygon(const float* xs, const float* ys, int n, Color c, float alpha) {
-  std::array<SDL_Vertex, kSegments> v;
-  std::array<int, 3 * (kSegments - 2)> idx;
-  if (n < 3 || n > kSegments) return;
+  if (n < 3) return;
   // Shapes without a texture blend by the draw mode, which the last rectangle (or the rim
   // drawing) left behind: set it for this shape's own alpha.
   setBlend(alpha);
   SDL_Color col = sdlColor(c, alpha);
-  for (int i = 0; i < n; ++i) v[static_cast<std::size_t>(i)] = SDL_Vertex{{xs[i], ys[i]}, col, {0, 0}};
-  int k = 0;
+  vertices_.resize(static_cast<std::size_t>(n));
+  indices_.resize(static_cast<std::size_t>(3 * (n - 2)));
+  for (int i = 0; i < n; ++i) vertices_[static_cast<std::size_t>(i)] = SDL_Vertex{{xs[i], ys[i]}, col, {0, 0}};
+  std::size_t k = 0;
   for (int i = 1; i + 1 < n; ++i) {
-    idx[static_cast<std::size_t>(k++)] = 0;
-    idx[static_cast<std::size_t>(k++)] = i;
-    idx[static_cast<std::size_t>(k++)] = i + 1;
+    indices_[k++] = 0;
+    indices_[k++] = i;
+    indices_[k++] = i + 1;
   }
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), n, idx.data(), k);
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), n, indices_.data(), static_cast<int>(k));
 }
 
 void SdlRenderer::drawCircle(float x, float y, float radius, Color color, float alpha, float thickness) {
   if (!renderer_ || alpha <= 0 || radius <= 0) return;
-  const UnitCircle& u = unitCircle();
   float cx = px(x), cy = py(y), r = radius * box_.scale;
+  const int n = circleSegments(r);
+  const UnitCircle& u = unitCircle(n);
+  const auto at = [](const std::vector<float>& v, int i) { return v[static_cast<std::size_t>(i)]; };
   if (thickness <= 0 || thickness >= radius) {
-    float xs[kSegments], ys[kSegments];
-    for (int i = 0; i < kSegments; ++i) {
-      xs[i] = cx + r * u.cos[static_cast<std::size_t>(i)];
-      ys[i] = cy + r * u.sin[static_cast<std::size_t>(i)];
+    xs_.resize(static_cast<std::size_t>(n));
+    ys_.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      xs_[static_cast<std::size_t>(i)] = cx + r * at(u.cos, i);
+      ys_[static_cast<std::size_t>(i)] = cy + r * at(u.sin, i);
     }
-    fillPolygon(xs, ys, kSegments, color, alpha);
+    fillPolygon(xs_.data(), ys_.data(), n, color, alpha);
     // Opaque small circles (buttons, dots) get an anti-aliased rim; a translucent rim would
     // show as a darker ring, and large ones do not need it.
     if (alpha >= 1 && r <= 256) {
-      Sint16 vx[kSegments], vy[kSegments];
-      for (int i = 0; i < kSegments; ++i) {
-        vx[i] = static_cast<Sint16>(std::lround(xs[i]));
-        vy[i] = static_cast<Sint16>(std::lround(ys[i]));
+      rimX_.resize(static_cast<std::size_t>(n));
+      rimY_.resize(static_cast<std::size_t>(n));
+      for (int i = 0; i < n; ++i) {
+        rimX_[static_cast<std::size_t>(i)] = static_cast<Sint16>(std::lround(xs_[static_cast<std::size_t>(i)]));
+        rimY_[static_cast<std::size_t>(i)] = static_cast<Sint16>(std::lround(ys_[static_cast<std::size_t>(i)]));
       }
-      aapolygonRGBA(renderer_, vx, vy, kSegments, color.r, color.g, color.b, 255);
+      aapolygonRGBA(renderer_, rimX_.data(), rimY_.data(), n, color.r, color.g, color.b, 255);
     }
     return;
   }
-  // Ring: a strip between the outer and the inner 32-gon.
+  // Ring: a strip between the outer and the inner polygon.
   float inner = (radius - thickness) * box_.scale;
-  std::array<SDL_Vertex, 2 * kSegments> v;
-  std::array<int, 6 * kSegments> idx;
   SDL_Color col = sdlColor(color, alpha);
-  for (int i = 0; i < kSegments; ++i) {
-    float c = u.cos[static_cast<std::size_t>(i)], s = u.sin[static_cast<std::size_t>(i)];
-    v[static_cast<std::size_t>(2 * i)] = SDL_Vertex{{cx + r * c, cy + r * s}, col, {0, 0}};
-    v[static_cast<std::size_t>(2 * i + 1)] = SDL_Vertex{{cx + inner * c, cy + inner * s}, col, {0, 0}};
+  vertices_.resize(static_cast<std::size_t>(2 * n));
+  indices_.resize(static_cast<std::size_t>(6 * n));
+  for (int i = 0; i < n; ++i) {
+    float c = at(u.cos, i), sn = at(u.sin, i);
+    vertices_[static_cast<std::size_t>(2 * i)] = SDL_Vertex{{cx + r * c, cy + r * sn}, col, {0, 0}};
+    vertices_[static_cast<std::size_t>(2 * i + 1)] = SDL_Vertex{{cx + inner * c, cy + inner * sn}, col, {0, 0}};
   }
-  int k = 0;
-  for (int i = 0; i < kSegments; ++i) {
-    int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % kSegments), i1 = o1 + 1;
-    for (int q : {o0, o1, i0, i0, o1, i1}) idx[static_cast<std::size_t>(k++)] = q;
+  std::size_t k = 0;
+  for (int i = 0; i < n; ++i) {
+    int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = o1 + 1;
+    for (int q : {o0, o1, i0, i0, o1, i1}) indices_[k++] = q;
   }
   setBlend(alpha);
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), 2 * kSegments, idx.data(), k);
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), 2 * n, indices_.data(), static_cast<int>(k));
 }
 
 // ---- text ----

@@ -15,6 +15,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+struct SDL_Vertex;
 
 // Where the logical screen lands on the output: scaled to fit, aspect kept, centred
 // between black bars.
@@ -111,6 +112,11 @@ class SdlRenderer final : public Renderer {
   float originX_ = 0, originY_ = 0;
 
   std::map<std::string, std::vector<SpriteTexture>, std::less<>> sprites_;
+  // Buffers of the shapes, kept between draws so a steady frame allocates nothing.
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<float> xs_, ys_;
+  std::vector<std::int16_t> rimX_, rimY_;
   std::map<std::string, TextBlock, std::less<>> blocks_;
   std::string key_;  // reused for text cache lookups
   std::uint64_t uses_ = 0;
