@@ -38,8 +38,8 @@ void OBJ_MAIN_OBIETTIVI::create() {
   gl.ColoreHeader = kGrigioScuro;
   rt.camera().y = static_cast<float>(gl.GlobalYview);
 
+  // The top bar like every main screen: the rows scroll under it, not through an empty strip.
   ScreenFrame::Parts parts;
-  parts.topBar = false;
   parts.side = ScreenFrame::Side::None;
   ScreenFrame::build(*this, parts);
 

@@ -202,3 +202,43 @@ TEST(Goals, ListGoesBackWhereItWasOpenedFromAfterADetail) {
 }
 
 }  // namespace
+
+namespace {
+
+// Index in the last frame of the last opaque fill covering the top bar's band (0 to 79) across the
+// whole width, or -1.
+int lastTopBandCover(TestApp& t) {
+  const auto& f = t.renderer().lastFrame();
+  const float w = static_cast<float>(t.g().Larghezza);
+  int found = -1;
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    const DrawCall& d = f[i];
+    if (d.kind != DrawCall::Kind::Rect || d.outline || d.alpha < 1) continue;
+    const float top = d.screenY, bottom = d.screenY + (d.y2 - d.y), left = d.screenX, right = d.screenX + (d.x2 - d.x);
+    if (top <= 0 && bottom >= 79 && left <= 0 && right >= w) found = static_cast<int>(i);
+  }
+  return found;
+}
+
+}  // namespace
+
+TEST(Goals, ScrolledRowsPassUnderTheTopBar) {
+  for (const char* lingua : {"it", "es", "en"}) {
+    auto t = goalsList(lingua);
+    t->drag(200, 800, 200, 450, 12);
+    t->frames(20);
+    ASSERT_GT(t->rt().camera().y, 150) << "the list scrolled";
+    const int cover = lastTopBandCover(*t);
+    ASSERT_GE(cover, 0) << "a top bar across the top of the screen";
+    const auto& f = t->renderer().lastFrame();
+    // What scrolls lands away from where it was drawn; none of it may show over the top bar.
+    int under = 0;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+      const DrawCall& d = f[i];
+      if (d.screenY == d.y || d.screenY >= 79) continue;
+      ++under;
+      EXPECT_LT(static_cast<int>(i), cover) << lingua << ": " << d.name << " at screen y " << d.screenY;
+    }
+    EXPECT_GT(under, 0) << "a row lies under the top band at this scroll";
+  }
+}
