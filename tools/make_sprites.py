@@ -150,6 +150,8 @@ def draw_interface(sh):
     fills = {
         "SPR_PIXEL_BIANCO": WHITE, "SPR_PIXEL_BLU": BLUE, "SPR_PIXEL_E5E5E5": "#e5e5e5",
         "SPR_PIXEL_FB": "#3a5795", "SPR_PIXEL_GRIGIO_d3d3d3": LIGHT_GREY, "SPR_PIXEL_ROSA": PINK,
+        # Weekday plates: white bold names read on both (4.6:1 and 4.1:1).
+        "SPR_PIXEL_GRIGIO_757575": "#757575", "SPR_PIXEL_VERDE_388e3c": "#388e3c",
         "SPR_PIXEL_VERDE": GREEN, "SPR_PIXEL_GIALLO": "#dfaf2f", "SPR_PIXEL_APP": APP,
         "SPR_PIXEL_MENU_01": "#7dcbe7", "SPR_PIXEL_MENU_02": "#58c1b6", "SPR_PIXEL_MENU_03": "#80e891",
         "SPR_PIXEL_MENU_04": "#d8d748", "SPR_PIXEL_MENU_05": "#f6b54c", "SPR_PIXEL_MENU_06": "#f5943d",

@@ -14,9 +14,10 @@ struct TxtProgrammaFrequenza {
 };
 TxtProgrammaFrequenza SCR_TXT_PROGRAMMA_FREQUENZA(std::string_view lingua);
 
-// Plate pictures: the training-day plate is shared, each screen has its own free-day plate.
-inline constexpr const char* kSprPlaccaAllenamento = "SPR_PIXEL_VERDE";
-inline constexpr const char* kSprPlaccaLiberaInfo = "SPR_PIXEL_GRIGIO_d3d3d3";
+// Plate pictures: the training-day plate is shared, each screen has its own free-day plate. The
+// white day names read on all of them.
+inline constexpr const char* kSprPlaccaAllenamento = "SPR_PIXEL_VERDE_388e3c";
+inline constexpr const char* kSprPlaccaLiberaInfo = "SPR_PIXEL_GRIGIO_757575";
 inline constexpr const char* kSprPlaccaLiberaFrequenza = "SPR_PIXEL_NERO_TRASPARENTE";
 
 // The two columns of weekday plates: Monday, Wednesday, Friday, Sunday on the left, 15 inside

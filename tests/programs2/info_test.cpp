@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "core/screen_table.h"
 #include "programs/obj_info_new.h"
 #include "programs2_support.h"
@@ -45,6 +50,51 @@ TEST(ProgramInfo, MissingSectionsShowFreeDaysAndNoText) {
   EXPECT_EQ(spritesNamed(*t, kSprPlaccaAllenamento).size(), 0u);
   EXPECT_EQ(spritesNamed(*t, kSprPlaccaLiberaInfo).size(), 7u);
   EXPECT_TRUE(t->hasText("NessunTesto"));
+}
+
+// The fill colour of a one-colour picture, read from its SVG file.
+std::optional<Color> pictureFill(TestApp& t, std::string_view name) {
+  const SpriteAsset* a = t.app().assets().sprite(name);
+  if (!a || a->frames.empty()) return std::nullopt;
+  std::ifstream in(a->frames[0]);
+  std::stringstream svg;
+  svg << in.rdbuf();
+  std::smatch m;
+  const std::string text = svg.str();
+  if (!std::regex_search(text, m, std::regex("fill=\"#([0-9a-fA-F]{6})\""))) return std::nullopt;
+  const unsigned v = static_cast<unsigned>(std::stoul(m[1].str(), nullptr, 16));
+  return Color{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>((v >> 8) & 0xff),
+               static_cast<std::uint8_t>(v & 0xff)};
+}
+
+// Contrast ratio of two colours (relative luminance, sRGB).
+double contrast(Color a, Color b) {
+  auto lum = [](Color c) {
+    auto ch = [](std::uint8_t v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b);
+  };
+  const double la = lum(a), lb = lum(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(ProgramInfo, DayNamesReadOnTheirPlates) {
+  // PV trains on Monday, Wednesday, Friday and Sunday; the other days are free.
+  for (const char* lingua : {"it", "es", "en"}) {
+    auto t = fixtureApp("", lingua);
+    openInfo(*t, "PV", ROOM_MAIN_PROGRAMMA);
+    const auto giorni = SCR_TXT_PROGRAMMA_FREQUENZA(lingua).giorni;
+    for (int d = 0; d < 7; ++d) {
+      const char* plate = d % 2 == 0 ? kSprPlaccaAllenamento : kSprPlaccaLiberaInfo;
+      const std::optional<Color> fill = pictureFill(*t, plate);
+      ASSERT_TRUE(fill.has_value()) << plate;
+      const DrawCall* name = t->text(giorni[d]);
+      ASSERT_NE(name, nullptr) << giorni[d];
+      EXPECT_GE(contrast(name->style.color, *fill), 4.0) << giorni[d] << " on " << plate;
+    }
+  }
 }
 
 TEST(ProgramInfo, TextsFollowTheLanguage) {
