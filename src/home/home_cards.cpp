@@ -140,6 +140,7 @@ void OBJ_ITEM_HOME_ALLENAMENTO::draw(Renderer& r) {
 
 void OBJ_ITEM_HOME_ALLENAMENTO::onTap() {
   g().GlobalProgrammaCorrente = IdProgramma;
+  g().GlobalYview = 0;  // a program or day opens at its top, whatever a preview left
   expand<OBJ_ANIMA_AREA_SINISTRA>(StanzaTarget, SpriteProgramma);
 }
 
@@ -172,6 +173,7 @@ void OBJ_ITEM_HOME_ALLENAMENTO_SMALL::draw(Renderer& r) {
 
 void OBJ_ITEM_HOME_ALLENAMENTO_SMALL::onTap() {
   g().GlobalProgrammaCorrente = IdProgramma;
+  g().GlobalYview = 0;
   expand<OBJ_ANIMA_AREA_SINISTRA_SMALL>(StanzaTarget, SpriteProgramma);
 }
 
@@ -229,6 +231,7 @@ void OBJ_ITEM_HOME_SPECIALE::onTap() {
 void OBJ_ITEM_HOME_GOROOM::draw(Renderer& r) { drawIconCard(r, SpriteIcona); }
 
 void OBJ_ITEM_HOME_GOROOM::onTap() {
+  g().GlobalYview = 0;  // the catalogue opens at its top
   sizeTarget(IdRoom, AltezzaRoom);
   expand<OBJ_ANIMA_AREA_SINISTRA>(IdRoom, SpriteIcona);
 }

@@ -7,6 +7,7 @@
 #include "core/screen_table.h"
 #include "kit/transitions.h"
 #include "platform/numbers.h"
+#include "programs/frequency_band.h"
 #include "programs/program_dialogs.h"
 #include "programs/program_files.h"
 #include "programs/program_progress.h"
@@ -20,6 +21,7 @@ constexpr Color kRosa{221, 86, 130};
 constexpr Color kBluGiorno{0, 172, 255};
 constexpr Color kGrigio{128, 128, 128};
 constexpr Color kVerdeMinuti{0, 128, 0};
+constexpr Color kGrigioScuro{46, 46, 46};
 
 // Total seconds of a day: pause and work, the work twice for an exercise done on each side in
 // turn (it has no one-sided pictures).
@@ -31,6 +33,25 @@ int verifiedMinutesOf(App& app, std::string_view program, int day) {
     seconds += e.SecondiPausa + e.SecondiEsecuzione * (oneSided ? 1 : 2);
   }
   return static_cast<int>(std::lround(seconds / 60));
+}
+
+// A release on a calendar row counts while the input gates are open, on the row, inside the
+// calendar's band (below the top bar, the header and 30 more).
+bool calendarRowTapped(const AppObject& row, float px, float py, double height) {
+  const AppGlobals& gl = row.g();
+  if (!inputOpen(gl)) return false;
+  if (!(px >= row.x && px < row.x + gl.AreaSinistra && py >= row.y && py < row.y + height)) return false;
+  const Camera& cam = row.runtime().camera();
+  return ContentBand{cam.y + kTopBar + gl.HeaderH + 30, cam.y + gl.Altezza}.contains(py);
+}
+
+// The day's cursor, then the left-column ripple in the program colour to its screen.
+void openCalendarDay(App& app, const std::string& program, int day, ScreenId room) {
+  AppGlobals& gl = app.globals();
+  gl.GlobalProgrammaCorrente = program;
+  gl.GlobalGiornoCorrente = day;
+  gl.GlobalYview = 0;  // the day opens at its top; only a preview's return restores a scroll
+  SCR_RIPPLE_TOUCH_SINISTRA(app, room, gl.ColoreHeader);
 }
 
 }  // namespace
@@ -77,20 +98,14 @@ void OBJ_ITEM_GIORNO_PROGRAMMA::setup() {
 
 void OBJ_ITEM_GIORNO_PROGRAMMA::globalRelease(float px, float py) {
   AppGlobals& gl = g();
-  if (!inputOpen(gl)) return;
-  if (!(px >= x && px < x + gl.AreaSinistra && py >= y && py < y + height_)) return;
-  const Camera& cam = runtime().camera();
-  if (!ContentBand{cam.y + kTopBar + gl.HeaderH + 30, cam.y + gl.Altezza}.contains(py)) return;
+  if (!calendarRowTapped(*this, px, py, height_)) return;
   if (!dayOpens(GiornoSbloccato, IdGiorno, gl.GlobalDebug == 1)) {
     OBJ_DIALOG_GIORNO_BLOCCATO::open(*this, txt_.TxtMessaggio);
     return;
   }
-  gl.GlobalProgrammaCorrente = IdProgramma;
-  gl.GlobalGiornoCorrente = IdGiorno;
   gl.GlobalElementoCorrente = ElementoCorrente;
-  SCR_RIPPLE_TOUCH_SINISTRA(
-      app(), EsecizioSingolo == 1 ? ROOM_MAIN_GIORNO_PROGRAMMA_SINGOLO_ESERCIZIO : ROOM_MAIN_GIORNO_PROGRAMMA,
-      gl.ColoreHeader);
+  openCalendarDay(app(), IdProgramma, IdGiorno,
+                  EsecizioSingolo == 1 ? ROOM_MAIN_GIORNO_PROGRAMMA_SINGOLO_ESERCIZIO : ROOM_MAIN_GIORNO_PROGRAMMA);
 }
 
 void OBJ_ITEM_GIORNO_PROGRAMMA::draw(Renderer& r) {
@@ -116,6 +131,36 @@ void OBJ_ITEM_GIORNO_PROGRAMMA::draw(Renderer& r) {
                          .halign = HAlign::Right,
                          .valign = VAlign::Bottom,
                          .scale = 0.8f});
+}
+
+// ---- OBJ_ITEM_FREQUENZA_PROGRAMMA ----
+
+void OBJ_ITEM_FREQUENZA_PROGRAMMA::create() {
+  DeferredSetup::create();
+  txt_ = SCR_TXT_ITEM_GIORNO_PROGRAMMA(g().GlobalLingua);
+}
+
+void OBJ_ITEM_FREQUENZA_PROGRAMMA::globalRelease(float px, float py) {
+  if (!calendarRowTapped(*this, px, py, height_)) return;
+  if (!dayOpens(GiornoSbloccato, IdGiorno, false)) {
+    OBJ_DIALOG_GIORNO_BLOCCATO::open(*this, txt_.TxtMessaggio);
+    return;
+  }
+  openCalendarDay(app(), IdProgramma, IdGiorno, ROOM_MAIN_GIORNO_PROGRAMMA);
+}
+
+void OBJ_ITEM_FREQUENZA_PROGRAMMA::draw(Renderer& r) {
+  const float w = static_cast<float>(g().AreaSinistra), h = static_cast<float>(height_);
+  r.drawRect(x, y, x + w, y + h, kGrigioScuro);
+  r.drawRect(x, y, x + w, y + 1, kit::kGrigioRiga);
+  r.drawText(x + w / 2, y + 40, kTitolo,
+             TextStyle{.font = "OpenSans18", .color = kBluGiorno, .halign = HAlign::Center, .valign = VAlign::Middle});
+  // The weekday places of the calendar's frequency band.
+  for (int k = 0; k < 7; ++k) {
+    const float cx = x + weekdayX(w, k);
+    r.drawCircle(cx, y + 113, kFrequencyCircleR, kRosa);
+    kit::drawCentred(app(), r, "SPR_ICO_LOCK", cx, y + 113, kFrequencyCircleR * 1.2f);
+  }
 }
 
 // ---- OBJ_ITEM_TITOLO_PROGRAMMA ----

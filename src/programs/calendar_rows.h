@@ -49,6 +49,33 @@ class OBJ_ITEM_GIORNO_PROGRAMMA final : public DeferredSetup {
   std::string label_, minutes_;
 };
 
+// An older calendar row that no program screen creates: "Frequenza Consigliata" over seven locked
+// weekday circles on a dark plate, 200 high. A release opens the day like a day row, always on
+// the day screen (13), without changing GlobalElementoCorrente; debug mode opens no locked day.
+class OBJ_ITEM_FREQUENZA_PROGRAMMA final : public DeferredSetup {
+ public:
+  static constexpr const char* kName = "OBJ_ITEM_FREQUENZA_PROGRAMMA";
+  static constexpr const char* kTitolo = "Frequenza Consigliata";  // the same in every language
+  static constexpr double kAltezza = 200;
+
+  std::string IdProgramma = "none";
+  int IdGiorno = 0;
+  int GiornoSbloccato = 1;
+
+  void create() override;
+  void globalRelease(float x, float y) override;
+  void draw(Renderer& r) override;
+
+  double height() const { return height_; }
+
+ protected:
+  void setup() override { height_ = kAltezza; }
+
+ private:
+  TxtItemGiornoProgramma txt_;
+  double height_ = 0;
+};
+
 // A section title, 80 high; no taps.
 class OBJ_ITEM_TITOLO_PROGRAMMA final : public DeferredSetup {
  public:

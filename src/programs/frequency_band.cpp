@@ -5,7 +5,6 @@
 
 namespace {
 constexpr Color kGrigioScuro{64, 64, 64};
-constexpr float kCircleR = 28 * 0.8f;  // the circle picture at 80 %
 }  // namespace
 
 TxtFrequenzaSettimanale SCR_TXT_FREQUENZA(std::string_view lingua) {
@@ -27,15 +26,14 @@ void drawFrequencyBand(AppObject& screen, Renderer& r, double top, Color colour,
       col / 2, band + 60, txt.TxtFrequenza,
       TextStyle{
           .font = "OpenSans18", .color = kGrigioScuro, .halign = HAlign::Center, .valign = VAlign::Middle});
-  const float s = (col - 50) / 7;
   const TextStyle letter{
       .font = "OpenSans18", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle};
   for (int k = 0; k < 7; ++k) {
-    const float cx = 25 + s / 2 + k * s;
+    const float cx = weekdayX(col, k);
     r.drawText(cx, letters + 115, txt.giorni[k], letter);
-    r.drawCircle(cx, circles + 165, kCircleR, kWhite);
+    r.drawCircle(cx, circles + 165, kFrequencyCircleR, kWhite);
     // On a rest weekday the tick is white on white: there, but not seen.
     const Color tick = flags[k] == 1 ? kit::kVerdeStart : kWhite;
-    kit::drawCentred(screen.app(), r, kit::kSprTick, cx, circles + 165, kCircleR * 1.2f, 0, tick);
+    kit::drawCentred(screen.app(), r, kit::kSprTick, cx, circles + 165, kFrequencyCircleR * 1.2f, 0, tick);
   }
 }

@@ -15,6 +15,13 @@ struct TxtFrequenzaSettimanale {
 TxtFrequenzaSettimanale SCR_TXT_FREQUENZA(std::string_view lingua);
 
 inline constexpr double kFrequencyBandH = 250;
+inline constexpr float kFrequencyCircleR = 28 * 0.8f;  // the weekday circle at 80 %
+
+// The centre x of weekday k (0 = Monday) across a content column `column` wide.
+inline float weekdayX(double column, int k) {
+  const float s = static_cast<float>(column - 50) / 7;
+  return 25 + s / 2 + k * s;
+}
 
 // Draws the band whose page top is `top` (content coordinates) in `colour`; its parts scroll
 // slower than the page (camera y / 1.7, 1.6 and 1.4).

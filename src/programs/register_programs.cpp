@@ -33,6 +33,7 @@ void register_programs(App& app) {
   // ---- rows, bars and dialogs ----
   add<OBJ_ITEM_GIORNO_PROGRAMMA>(rt);
   add<OBJ_ITEM_TITOLO_PROGRAMMA>(rt);
+  add<OBJ_ITEM_FREQUENZA_PROGRAMMA>(rt);
   add<OBJ_BARRA_RIPOSATO>(rt);
   add<OBJ_DIALOG_GIORNO_BLOCCATO>(rt);
   add<OBJ_DIALOG_AVANZA>(rt);

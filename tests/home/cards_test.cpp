@@ -35,10 +35,15 @@ TEST_P(CardTapTest, OpensItsScreenThroughTheExpansion) {
   const std::string title = c->TestoPrincipale;
   const float top = c->y;
   h.g().GlobalProgrammaCorrente = "before";
+  h.g().GlobalYview = 640;  // a scroll a preview left behind
 
   h.tapContent(200, top + (tc.small ? 75 : 200));
 
   EXPECT_EQ(h.g().GlobalProgrammaCorrente, tc.programAfter);
+  // Programs, days and the catalogue open at their top.
+  if (tc.target == 11 || tc.target == 12 || tc.target == 15) {
+    EXPECT_EQ(h.g().GlobalYview, 0);
+  }
   OBJ_ANIMA_AREA_SINISTRA* t = h.rt().find<OBJ_ANIMA_AREA_SINISTRA>();
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(dynamic_cast<OBJ_ANIMA_AREA_SINISTRA_SMALL*>(t) != nullptr, tc.small);

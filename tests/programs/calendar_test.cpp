@@ -5,6 +5,7 @@
 #include "programs/exercise_cards.h"
 #include "programs/program_dialogs.h"
 #include "programs/program_progress.h"
+#include "programs/test/frequency_row_screen.h"
 #include "programs_support.h"
 
 namespace {
@@ -296,6 +297,135 @@ TEST(Calendar, TallCalendarRestartsOnceAndAsksInTheBuildThatStays) {
   EXPECT_EQ(t->rt().camera().y, 0);
   // The scroller stays off under the dialog.
   for (Instance* s : t->rt().instances("OBJ_SCROLL_MAIN")) EXPECT_FALSE(s->active());
+}
+
+TEST(Calendar, DayOpenedAfterTheBackKeyStartsAtItsTop) {
+  auto t = programsApp(true);
+  setUnlocked(*t, "P75", 3);
+  openScreen(*t, ROOM_MAIN_PROGRAMMA, "P75");
+  t->rt().camera().y = days(*t)[0]->y - 500;  // the first days in sight
+  tapOn(*t, days(*t)[0], 100, 40);
+  ASSERT_TRUE(t->runUntilRoom(ROOM_MAIN_GIORNO_PROGRAMMA, 30));
+  t->frames(15);
+  ASSERT_GT(t->rt().roomHeight(), 1024) << "a day long enough to scroll";
+
+  // Scrolled down, a card opens its preview; closing it comes back to the same scroll.
+  t->drag(200, 800, 200, 400, 12);
+  t->frames(20);
+  const float scrolled = t->rt().camera().y;
+  ASSERT_GT(scrolled, 100);
+  ExerciseCard* visible = nullptr;
+  for (Instance* i : t->rt().instances())
+    if (auto* c = dynamic_cast<ExerciseCard*>(i); c && c->y > scrolled + 300 && c->y < scrolled + 700) visible = c;
+  ASSERT_NE(visible, nullptr);
+  tapOn(*t, visible, 100, 40);
+  ASSERT_TRUE(t->runUntilRoom(ROOM_ANTEPRIMA, 40));
+  t->frames(15);
+  t->back();
+  ASSERT_TRUE(t->runUntilRoom(ROOM_MAIN_GIORNO_PROGRAMMA, 60));
+  t->frames(5);
+  EXPECT_FLOAT_EQ(t->rt().camera().y, scrolled) << "the preview returns to where the day was";
+
+  // The back key leads to the calendar; the next day opens at its top, title and cards in sight.
+  t->back();
+  ASSERT_TRUE(t->runUntilRoom(ROOM_MAIN_PROGRAMMA, 60));
+  t->frames(15);
+  t->rt().camera().y = days(*t)[1]->y - 500;
+  tapOn(*t, days(*t)[1], 100, 40);
+  ASSERT_TRUE(t->runUntilRoom(ROOM_MAIN_GIORNO_PROGRAMMA, 30));
+  t->frames(15);
+  EXPECT_EQ(t->g().GlobalGiornoCorrente, 2);
+  EXPECT_FLOAT_EQ(t->rt().camera().y, 0);
+}
+
+// The frequency rows on their test page: the unlocked day's, then the next day's.
+std::unique_ptr<TestApp> frequencyRows(const std::string& program, int unlocked, const std::string& lingua = "en",
+                                       bool debug = false) {
+  TestOptions o;
+  o.dataRoot = TestApp::fixture("programs");
+  o.registerExtra = registerProgramsTestScreens;
+  auto t = std::make_unique<TestApp>(o);
+  t->startUp();
+  t->g().GlobalLingua = lingua;
+  t->g().GlobalDebug = debug ? 1 : 0;
+  setUnlocked(*t, program, unlocked);
+  openScreen(*t, ROOM_PROVA_FREQUENZA, program);
+  return t;
+}
+
+TEST(FrequencyRow, SevenLockedWeekdaysUnderAFixedHeading) {
+  for (const char* lingua : {"it", "es", "en"}) {
+    auto t = frequencyRows("TNO", 1, lingua);
+    auto rows = all<OBJ_ITEM_FREQUENZA_PROGRAMMA>(*t);
+    ASSERT_EQ(rows.size(), 2u);
+    const OBJ_ITEM_FREQUENZA_PROGRAMMA* row = rows[0];
+    EXPECT_EQ(row->height(), 200);
+    const DrawCall* heading = t->text("Frequenza Consigliata");
+    ASSERT_NE(heading, nullptr) << lingua;
+    EXPECT_EQ(heading->style.color, (Color{0, 172, 255}));
+    EXPECT_FLOAT_EQ(heading->y, row->y + 40);
+    EXPECT_EQ(heading->style.halign, HAlign::Center);
+    // Seven pink circles with a padlock at the calendar's weekday places, 113 below the top.
+    const float s = static_cast<float>(t->g().AreaSinistra - 50) / 7;
+    std::vector<float> xs;
+    for (const DrawCall& d : t->renderer().lastFrame())
+      if (d.kind == DrawCall::Kind::Circle && d.y == row->y + 113) {
+        EXPECT_EQ(d.color, (Color{221, 86, 130}));
+        xs.push_back(d.x);
+      }
+    ASSERT_EQ(xs.size(), 7u) << lingua;
+    for (int k = 0; k < 7; ++k) EXPECT_NEAR(xs[k], 25 + s / 2 + k * s, 0.01) << k;
+    int locks = 0;
+    for (const DrawCall& d : t->renderer().lastFrame())
+      if (d.kind == DrawCall::Kind::Sprite && d.name == "SPR_ICO_LOCK" && d.y == row->y + 113) ++locks;
+    EXPECT_EQ(locks, 7);
+    // The dark plate across the column, its top line light.
+    bool plate = false;
+    for (const DrawCall& d : t->renderer().lastFrame())
+      if (d.kind == DrawCall::Kind::Rect && d.y == row->y && d.y2 == row->y + 200 &&
+          d.x2 - d.x == static_cast<float>(t->g().AreaSinistra))
+        plate = d.color == Color{46, 46, 46};
+    EXPECT_TRUE(plate);
+  }
+}
+
+TEST(FrequencyRow, OpensTheDayScreenWithoutTouchingTheElement) {
+  // TNO's day 3 is a single-exercise day; the frequency row opens the day screen all the same.
+  auto t = frequencyRows("TNO", 3);
+  t->g().GlobalElementoCorrente = 9;
+  t->g().GlobalYview = 480;
+  tapOn(*t, all<OBJ_ITEM_FREQUENZA_PROGRAMMA>(*t)[0], 100, 100);
+  ASSERT_TRUE(t->runUntilRoom(ROOM_MAIN_GIORNO_PROGRAMMA, 30));
+  EXPECT_EQ(t->g().GlobalProgrammaCorrente, "TNO");
+  EXPECT_EQ(t->g().GlobalGiornoCorrente, 3);
+  EXPECT_EQ(t->g().GlobalElementoCorrente, 9);
+  EXPECT_EQ(t->g().GlobalYview, 0);
+}
+
+TEST(FrequencyRow, LockedDayShowsTheToastEvenInDebugMode) {
+  for (bool debug : {false, true}) {
+    auto t = frequencyRows("TNO", 1, "en", debug);
+    tapOn(*t, all<OBJ_ITEM_FREQUENZA_PROGRAMMA>(*t)[1], 100, 100);
+    t->frames(30);
+    EXPECT_EQ(t->room(), ROOM_PROVA_FREQUENZA) << "debug " << debug;
+    EXPECT_EQ(all<OBJ_DIALOG_GIORNO_BLOCCATO>(*t).size(), 1u) << "debug " << debug;
+    EXPECT_EQ(t->g().Disattivato, 1);
+  }
+}
+
+TEST(FrequencyRow, TapsCountOnlyBelowTheHeaderWithTheGatesOpen) {
+  auto t = frequencyRows("TNO", 1);
+  auto* row = all<OBJ_ITEM_FREQUENZA_PROGRAMMA>(*t)[0];
+  t->release(100, 79 + 71 + 30);  // the band's top edge: open bound
+  t->frames(15);
+  EXPECT_EQ(t->room(), ROOM_PROVA_FREQUENZA);
+  t->g().PulsantiAttivi = 0;
+  tapOn(*t, row, 100, 100);
+  t->frames(15);
+  EXPECT_EQ(t->room(), ROOM_PROVA_FREQUENZA);
+  t->g().PulsantiAttivi = 1;
+  tapOn(*t, row, 100, 100);
+  EXPECT_TRUE(t->runUntilRoom(ROOM_MAIN_GIORNO_PROGRAMMA, 30));
 }
 
 }  // namespace
