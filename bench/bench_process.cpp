@@ -1,12 +1,14 @@
-// Whole-process figures: start-up of the window build to its first visible screen beside a
-// minimal SDL program that opens the same window and presents one frame, and the peak memory
-// of a headless run through the main-road tour.
+// Whole-process figures: the window build's first presented frame beside a minimal program that
+// links the same libraries and presents one frame, and beside the minimal SDL window program;
+// the start-up to the first visible screen; the window build's peak memory beside the minimal
+// SDL program's; the peak memory of a headless run through the main-road tour.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -49,6 +51,11 @@ ProcessRun runProcess(const std::vector<std::string>& args) {
   return r;
 }
 
+std::vector<std::string> windowRun(const BenchFolder& save, long frames) {
+  return {VIVAKOR_APP_BINARY, "--data", shippedData().string(), "--fresh-save", save.path().string(), "--offline",
+          "--language", "en", "--date", "2026-12-26 09:00", "--frames", std::to_string(frames)};
+}
+
 void BM_StartupApp(benchmark::State& state) {
   // The frames the start-up screens take, counted on a headless app of the same data.
   long frames = 0;
@@ -63,9 +70,7 @@ void BM_StartupApp(benchmark::State& state) {
   }
   BenchFolder save("startup");
   for (auto _ : state) {
-    ProcessRun r = runProcess({VIVAKOR_APP_BINARY, "--data", shippedData().string(), "--fresh-save",
-                               save.path().string(), "--offline", "--language", "en", "--date", "2026-12-26 09:00",
-                               "--frames", std::to_string(frames)});
+    ProcessRun r = runProcess(windowRun(save, frames));
     if (!r.ok()) {
       state.SkipWithError("the app did not run to its first screen");
       break;
@@ -77,15 +82,61 @@ void BM_StartupApp(benchmark::State& state) {
   state.counters["paced_ms"] = static_cast<double>(frames - 1) * 1000.0 / 30.0;
 }
 
-void BM_StartupMinimalSdl(benchmark::State& state) {
+
+// The first frame the window build presents: libraries, services, the asset scan, start-up's
+// stores and the first screen's build and draw.
+void BM_StartupFirstFrame(benchmark::State& state) {
+  BenchFolder save("first-frame");
+  long peak = 0;
   for (auto _ : state) {
-    ProcessRun r = runProcess({VIVAKOR_MIN_SDL_BINARY});
+    ProcessRun r = runProcess(windowRun(save, 1));
     if (!r.ok()) {
-      state.SkipWithError("the minimal SDL program failed");
+      state.SkipWithError("the app did not present its first frame");
       break;
     }
+    peak = std::max(peak, r.peakKb);
     state.SetIterationTime(r.seconds);
   }
+  state.counters["peak_mb"] = static_cast<double>(peak) / 1024.0;
+}
+
+void minimalProgram(benchmark::State& state, const char* binary) {
+  long peak = 0;
+  for (auto _ : state) {
+    ProcessRun r = runProcess({binary});
+    if (!r.ok()) {
+      state.SkipWithError("the minimal program failed");
+      break;
+    }
+    peak = std::max(peak, r.peakKb);
+    state.SetIterationTime(r.seconds);
+  }
+  state.counters["peak_mb"] = static_cast<double>(peak) / 1024.0;
+}
+
+void BM_StartupMinimalSdl(benchmark::State& state) { minimalProgram(state, VIVAKOR_MIN_SDL_BINARY); }
+void BM_StartupMinimalLinked(benchmark::State& state) { minimalProgram(state, VIVAKOR_MIN_LINKED_BINARY); }
+
+// The window build's peak memory: start-up, the first visible screen and a second of frames.
+void BM_PeakMemoryWindow(benchmark::State& state) {
+  long frames = 0;
+  {
+    BenchFolder save("count");
+    auto app = makeBenchApp(BenchRenderer::Recording, save.path());
+    frames = framesToFirstScreen(*app);
+  }
+  BenchFolder save("window-memory");
+  long peak = 0;
+  for (auto _ : state) {
+    ProcessRun r = runProcess(windowRun(save, frames + 30));
+    if (!r.ok()) {
+      state.SkipWithError("the app did not run");
+      break;
+    }
+    peak = std::max(peak, r.peakKb);
+    state.SetIterationTime(r.seconds);
+  }
+  state.counters["peak_mb"] = static_cast<double>(peak) / 1024.0;
 }
 
 // The main-road tour; until it exists, every tour in turn, the largest peak counted.
@@ -124,4 +175,7 @@ void BM_PeakMemoryMainRoadTour(benchmark::State& state) {
 
 BENCHMARK(BM_StartupApp)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupMinimalSdl)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupMinimalLinked)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemoryMainRoadTour)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

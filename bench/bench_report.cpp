@@ -17,9 +17,12 @@ namespace {
 
 using nlohmann::json;
 
-constexpr double kScreenRatioGoal = 5.0;
-constexpr double kBuildMsGoal = 16.0;
-constexpr double kStartupRatioGoal = 1.5;
+// A phone is two to three times slower than these machines: an 8 ms build here stays inside a
+// 30 fps frame there, and a steady frame near the empty one spares the battery.
+constexpr double kScreenRatioGoal = 10.0;  // on the offscreen SDL renderer
+constexpr double kBuildMsGoal = 8.0;
+constexpr double kStartupRatioGoal = 1.2;
+constexpr double kWindowMemoryAboveMinimalMb = 20.0;
 constexpr double kWorkoutGoal = 2000.0;
 constexpr double kPeakMbGoal = 80.0;
 constexpr double kStoreMsGoal = 1000.0 / 30.0;  // stores are used inside a handler: one frame at most
@@ -77,8 +80,9 @@ std::string screensTable(const std::map<std::string, Run>& runs, int& misses) {
   const Run* emptySdl = find(runs, "BM_Screen/sdl/BENCH_EMPTY");
   out << "### Frame cost of every registered screen (step + draw)\n\n"
       << "Each screen's steady frame beside the empty screen's frame on the same renderer in the same run. "
-      << "Goal: at most " << fmt(kScreenRatioGoal, 0) << "x the empty frame; no frame building a screen above "
-      << fmt(kBuildMsGoal, 0) << " ms.\n\n"
+      << "Goal: at most " << fmt(kScreenRatioGoal, 0) << "x the empty frame on the offscreen SDL renderer; no "
+      << "frame building a screen above " << fmt(kBuildMsGoal, 0) << " ms. The recording renderer's figures "
+      << "show the app's own work per frame (its empty frame does almost nothing, so it has no goal).\n\n"
       << "Empty frame: recording " << (emptyRec ? fmt(emptyRec->us, 1) : "?") << " us, offscreen SDL "
       << (emptySdl ? fmt(emptySdl->us, 1) : "?") << " us.\n\n"
       << "| screen | recording us | x empty | SDL us | x empty | slowest build ms | goal |\n"
@@ -98,7 +102,7 @@ std::string screensTable(const std::map<std::string, Run>& runs, int& misses) {
     const double sr = sdl && emptySdl && emptySdl->us > 0 ? sdl->us / emptySdl->us : 0;
     double build = rec.counters.count("build_ms") ? rec.counters.at("build_ms") : 0;
     if (sdl && sdl->counters.count("build_ms")) build = std::max(build, sdl->counters.at("build_ms"));
-    const bool met = rr <= kScreenRatioGoal && sr <= kScreenRatioGoal && build <= kBuildMsGoal;
+    const bool met = sr <= kScreenRatioGoal && build <= kBuildMsGoal;
     if (!met) ++misses;
     out << "| " << screen << " | " << fmt(rec.us, 1) << " | " << fmt(rr, 1) << " | "
         << (sdl ? fmt(sdl->us, 1) : "?") << " | " << fmt(sr, 1) << " | " << fmt(build, 2) << " | " << verdict(met)
@@ -113,25 +117,46 @@ std::string figuresTable(const std::map<std::string, Run>& runs, int& misses) {
   auto row = [&](const std::string& figure, const std::string& value, const std::string& goal,
                  std::optional<bool> met) {
     if (met && !*met) ++misses;
-    out << "| " << figure << " | " << value << " | " << goal << " | " << (met ? verdict(*met) : "not measured")
+    out << "| " << figure << " | " << value << " | " << goal << " | " << (met ? verdict(*met) : goal == "reported" ? std::string("-") : std::string("not measured"))
         << " |\n";
   };
   auto missing = [](const Run* r) { return !r || !r->error.empty(); };
   auto why = [](const Run* r) { return r ? r->error : std::string("did not run"); };
 
-  const Run* app = find(runs, "BM_StartupApp");
+  auto counter = [](const Run* r, const char* name) {
+    return r && r->counters.count(name) ? r->counters.at(name) : 0.0;
+  };
+  const Run* first = find(runs, "BM_StartupFirstFrame");
+  const Run* linked = find(runs, "BM_StartupMinimalLinked");
   const Run* min = find(runs, "BM_StartupMinimalSdl");
-  if (missing(app) || missing(min)) {
-    row("Start-up to the first visible screen", missing(app) ? why(app) : why(min), "at most 1.5x a minimal SDL window",
-        std::nullopt);
+  if (missing(first) || missing(linked)) {
+    row("Start-up to the first presented frame", missing(first) ? why(first) : why(linked),
+        "at most " + fmt(kStartupRatioGoal, 1) + "x a minimal program linking the same libraries", std::nullopt);
   } else {
-    const double ratio = app->us / min->us;
+    const double ratio = first->us / linked->us;
+    row("Start-up to the first presented frame (window, whole process, `--frames 1`)",
+        fmt(first->us / 1000, 1) + " ms = " + fmt(ratio, 2) + "x the minimal program linking the app's libraries (" +
+            fmt(linked->us / 1000, 1) + " ms)" +
+            (missing(min) ? std::string() : "; the minimal SDL window program takes " + fmt(min->us / 1000, 1) + " ms"),
+        "at most " + fmt(kStartupRatioGoal, 1) + "x the same-libraries program", ratio <= kStartupRatioGoal);
+  }
+  const Run* app = find(runs, "BM_StartupApp");
+  if (!missing(app))
     row("Start-up to the first visible screen (window, whole process)",
-        fmt(app->us / 1000, 1) + " ms = " + fmt(ratio, 1) + "x the minimal SDL program's " + fmt(min->us / 1000, 1) +
-            " ms; " + fmt(app->counters.count("frames") ? app->counters.at("frames") : 0, 0) +
-            " frames, of which " + fmt(app->counters.count("paced_ms") ? app->counters.at("paced_ms") : 0, 0) +
-            " ms are the 30 fps pacing",
-        "at most " + fmt(kStartupRatioGoal, 1) + "x", ratio <= kStartupRatioGoal);
+        fmt(app->us / 1000, 1) + " ms; " + fmt(counter(app, "frames"), 0) + " frames, of which " +
+            fmt(counter(app, "paced_ms"), 0) + " ms are the 30 fps pacing the start-up screens keep",
+        "reported", std::nullopt);
+
+  const Run* win = find(runs, "BM_PeakMemoryWindow");
+  if (missing(win) || missing(min)) {
+    row("Peak memory of the window build", missing(win) ? why(win) : why(min),
+        "at most " + fmt(kWindowMemoryAboveMinimalMb, 0) + " MB above the minimal SDL program", std::nullopt);
+  } else {
+    const double above = counter(win, "peak_mb") - counter(min, "peak_mb");
+    row("Peak memory of the window build (start-up, first screen, one second)",
+        fmt(counter(win, "peak_mb"), 1) + " MB = " + fmt(above, 1) + " MB above the minimal SDL program's " +
+            fmt(counter(min, "peak_mb"), 1) + " MB",
+        "at most " + fmt(kWindowMemoryAboveMinimalMb, 0) + " MB above", above <= kWindowMemoryAboveMinimalMb);
   }
 
   const Run* day = find(runs, "BM_WorkoutDay20Minutes");

@@ -100,7 +100,7 @@ BuiltServices makeServices(const CommandLine& cl) {
   }
   b.windowRenderer = renderer.get();
   s.renderer = std::move(renderer);
-  s.audio = std::make_unique<SdlAudioPlayer>(*s.assets);
+  s.audio = std::make_unique<LazySdlAudioPlayer>(*s.assets);
   s.messages = std::make_unique<SdlMessageBox>(b.window->sdl());
   s.urls = std::make_unique<XdgUrlOpener>(diag);
   return b;

@@ -93,6 +93,29 @@ TEST_F(SdlAudioTest, PlaysStopsAndEndsClips) {
   EXPECT_FALSE(audio.isPlaying("musica"));
 }
 
+TEST_F(SdlAudioTest, TheWindowBuildOpensTheDeviceAtItsFirstSound) {
+  LazySdlAudioPlayer audio(assets);
+  audio.stopAll();
+  audio.setGain("musica", 0.4f, 100);
+  audio.update(33);
+  EXPECT_FALSE(audio.isPlaying("musica"));
+  EXPECT_FALSE(audio.play("SOU_MISSING", 4, false));
+  EXPECT_FALSE(audio.opened());  // nothing to play yet: no device
+
+  audio.pauseAll();
+  audio.resumeAll();
+  EXPECT_FALSE(audio.opened());
+
+  ASSERT_TRUE(audio.play("SOU_SHORT", 4, false));
+  EXPECT_TRUE(audio.opened());
+  EXPECT_TRUE(audio.isPlaying("SOU_SHORT"));
+  audio.pauseAll();  // from here on it is the device's player
+  std::this_thread::sleep_for(400ms);  // longer than the clip
+  EXPECT_TRUE(audio.isPlaying("SOU_SHORT"));
+  audio.resumeAll();
+  EXPECT_TRUE(within3s([&] { return !audio.isPlaying("SOU_SHORT"); }));
+}
+
 TEST_F(SdlAudioTest, PausedClipsHoldTheirPlaceUntilResumed) {
   SdlAudioPlayer audio(assets);
   ASSERT_TRUE(audio.play("SOU_SHORT", 4, false));

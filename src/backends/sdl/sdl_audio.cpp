@@ -181,3 +181,11 @@ void SdlAudioPlayer::update(int elapsedMs) {
     applyGain(static_cast<int>(i));
   }
 }
+
+bool LazySdlAudioPlayer::play(std::string_view name, int priority, bool loop) {
+  if (!real_) {
+    if (!assets_.isSound(name)) return false;  // nothing to play: no reason to open the device
+    real_ = std::make_unique<SdlAudioPlayer>(assets_);
+  }
+  return real_->play(name, priority, loop);
+}

@@ -64,3 +64,38 @@ class SdlAudioPlayer final : public AudioPlayer {
   long plays_ = 0;
   bool paused_ = false;
 };
+
+// Opens the audio device at the first sound, not at start-up: a run that plays nothing (or has
+// not yet) neither opens the device nor waits for its thread when it closes.
+class LazySdlAudioPlayer final : public AudioPlayer {
+ public:
+  explicit LazySdlAudioPlayer(const AssetRegistry& assets) : assets_(assets) {}
+
+  bool play(std::string_view name, int priority, bool loop) override;
+  void stop(std::string_view name) override {
+    if (real_) real_->stop(name);
+  }
+  void stopAll() override {
+    if (real_) real_->stopAll();
+  }
+  // Before the first sound nothing plays, so there is nothing to pause (as with an open device,
+  // a later sound plays).
+  void pauseAll() override {
+    if (real_) real_->pauseAll();
+  }
+  void resumeAll() override {
+    if (real_) real_->resumeAll();
+  }
+  bool isPlaying(std::string_view name) const override { return real_ && real_->isPlaying(name); }
+  void setGain(std::string_view name, float gain, int ms) override {
+    if (real_) real_->setGain(name, gain, ms);
+  }
+  void update(int elapsedMs) override {
+    if (real_) real_->update(elapsedMs);
+  }
+  bool opened() const { return real_ != nullptr; }
+
+ private:
+  const AssetRegistry& assets_;
+  std::unique_ptr<SdlAudioPlayer> real_;
+};
