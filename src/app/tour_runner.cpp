@@ -99,6 +99,12 @@ bool TourRunner::execute(const TourCommand& c) {
       app_.runtime().gotoRoom(*room);
       break;
     }
+    case Op::Routine: {
+      // A routine by number, as a row or a screen of the app would run it (no calling control).
+      const int number = static_cast<int>(c.numbers[0]);
+      if (!app_.routines().run(number, app_, nullptr)) return bad("no routine numbered " + std::to_string(number));
+      break;
+    }
     case Op::Ini: {
       const std::string& file = c.words[0];
       if (file.find('/') != std::string::npos || file.find("..") != std::string::npos)

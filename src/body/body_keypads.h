@@ -8,6 +8,9 @@
 // while one is open. Every way out of a keypad rebuilds the current screen (OK, close), leaves
 // for the weight chart (OK on the edit-weight screen) or for the units screen (its units
 // button), which is what clears the opener's flag again.
+// Keypads draw in the screen-space layer at depth 5 (NumericKeypad::kDepth): behind the depth-0
+// top bar, header and transitions. An opener's own screen-space drawing that the veil must
+// cover needs a depth above 5.
 class KeypadOpener {
  public:
   virtual ~KeypadOpener() = default;

@@ -1,6 +1,9 @@
 #include "body/register_body.h"
 
+#include "body/obj_aggiorna_peso.h"
+#include "body/obj_dieta_calcolo_fabbisogno_calorico.h"
 #include "body/obj_dieta_tastierino_numerico.h"
+#include "body/obj_profilo.h"
 #include "core/app.h"
 #include "core/routine_table.h"
 
@@ -14,4 +17,5 @@ void SCR_FABBISOGNO_YVIEW(App& app, Instance*) { app.globals().fabbisogno_yview 
 void register_body(App& app) {
   app.routines().add(routine::SCR_FABBISOGNO_YVIEW, "SCR_FABBISOGNO_YVIEW", SCR_FABBISOGNO_YVIEW);
   registerKeypads(app);
+  app.runtime().registerClasses<OBJ_DIETA_CALCOLO_FABBISOGNO_CALORICO, OBJ_PROFILO, OBJ_AGGIORNA_PESO>();
 }

@@ -2,6 +2,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "body/body_services.h"
@@ -45,4 +48,73 @@ inline const DrawCall* exactText(TestApp& t, std::string_view text) {
   for (const DrawCall* c : t.renderer().texts())
     if (c->name == text) return c;
   return nullptr;
+}
+
+#include "body/body_page.h"
+#include "body/obj_dieta_tastierino_numerico.h"
+
+// The app started on a device, driven through the body screens by taps.
+class BodyScreens {
+ public:
+  explicit BodyScreens(TestOptions o = {}, std::function<void(TestApp&)> beforeStart = {}) {
+    o.start = !beforeStart;
+    t_ = std::make_unique<TestApp>(std::move(o));
+    if (beforeStart) {
+      beforeStart(*t_);
+      t_->app().start();
+    }
+    t_->startUp();
+  }
+  TestApp& t() { return *t_; }
+  AppGlobals& g() { return t_->g(); }
+
+  void enter(ScreenId s) {
+    t_->rt().gotoRoom(s);
+    t_->frames(3);
+  }
+  BodyPage* page() { return find<BodyPage>(); }
+  NumericKeypad* keypad() { return find<NumericKeypad>(); }
+  template <class T>
+  T* find() {
+    for (Instance* i : t_->rt().instances())
+      if (auto* p = dynamic_cast<T*>(i)) return p;
+    return nullptr;
+  }
+  float cameraY() { return t_->rt().camera().y; }
+
+  // Brings a control into view, as a scroll would, and taps its middle.
+  void tap(BodyPage::Control c) {
+    const BodyPage::Rect& k = page()->rect(c);
+    const float cy = static_cast<float>(k.y + k.h / 2);
+    Camera& cam = t_->rt().camera();
+    if (cy - cam.y < 170 || cy - cam.y > g().Altezza - 30) {
+      const float limit = static_cast<float>(t_->rt().roomHeight()) - cam.height;
+      cam.y = std::clamp(cy - 500.0f, 0.0f, std::max(0.0f, limit));
+    }
+    t_->tap(static_cast<float>(k.x + k.w / 2), cy - cam.y);
+    t_->frames(2);
+  }
+  // Types on the open keypad, then OK.
+  void type(std::string_view keys, bool ok = true) {
+    for (char c : keys) {
+      const KeypadLayout& l = keypad()->layout();
+      tapCentre(*t_, c == '.' ? l.point : l.digits[c - '0']);
+    }
+    if (ok) tapCentre(*t_, keypad()->layout().ok);
+  }
+  // A control, then the keypad it opens.
+  void enterValue(BodyPage::Control c, std::string_view keys) {
+    tap(c);
+    type(keys);
+  }
+
+ private:
+  std::unique_ptr<TestApp> t_;
+};
+
+inline TestOptions device(std::string language, PlatformKind platform = PlatformKind::Desktop) {
+  TestOptions o;
+  o.language = std::move(language);
+  o.platform = platform;
+  return o;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr ScreenId kHostRoom = 900;
+constexpr ScreenId kHostRoom = 990;
 
 // What the host screen opens when it is built.
 struct HostPlan {
