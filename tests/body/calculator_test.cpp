@@ -46,6 +46,15 @@ TEST(Calculator, AFreshProfileShowsZerosAndEnterInformationAndPlansDoNothing) {
     EXPECT_EQ(b.t().room(), ROOM_DIETA_CALCOLO_FABBISOGNO_CALORICO);
   }
   EXPECT_EQ(body::readProfile(b.t().app()).TipoDieta, "");
+  // Not ready: the first two plans add a red line under their subtitle, the third says it in blue.
+  int red = 0, blue = 0;
+  for (const DrawCall* d : b.t().renderer().texts())
+    if (d->name == "Inserisci i dati" && d->style.scale < 1) (d->color == C::kRosso ? red : blue) += 1;
+  EXPECT_EQ(red, 2);
+  EXPECT_EQ(blue, 1);
+  EXPECT_NE(exactText(b.t(), "Dimagrimento"), nullptr);
+  EXPECT_EQ(exactText(b.t(), "Massa"), nullptr);
+  EXPECT_EQ(b.t().renderer().findSprite("SPR_ICO_CHEVRON_RIGHT")->color, C::kVerde) << "only Edit Units has one";
   EXPECT_EQ(b.page()->rect(C::PianoIper).y + 120 + 30, 2614);
   EXPECT_EQ(b.t().rt().roomHeight(), 2614);
 }
@@ -84,6 +93,11 @@ TEST(Calculator, TheWorkedExamplesFillThePlatesAndStoreEachPlan) {
       EXPECT_EQ(basal->color, C::kVerde);
       EXPECT_EQ(exactText(b.t(), c.need)->color, C::kBlu);
       EXPECT_EQ(exactText(b.t(), "Inserisci i dati"), nullptr);
+      int chevrons = 0;
+      for (const DrawCall& d : b.t().renderer().lastFrame())
+        chevrons += d.kind == DrawCall::Kind::Sprite && d.name == "SPR_ICO_CHEVRON_RIGHT" && d.color == C::kGrigioChiaro;
+      EXPECT_EQ(chevrons, 3) << "each ready plan has its chevron";
+      EXPECT_NE(exactText(b.t(), "Massa"), nullptr);
       b.tap(p.control);
       body::BodyProfile stored = body::readProfile(b.t().app());
       EXPECT_EQ(stored.CalorieTarget, p.target) << p.tipo;
