@@ -37,6 +37,8 @@ void screenFrames(benchmark::State& state, BenchRenderer kind, ScreenId room) {
   g.GlobalGiornoCorrente = 1;
   g.GlobalNumeroEsercizio = 1;
   g.GlobalTotaleEsercizi = 1;
+  // A user with a social session, so the screens behind the login show themselves.
+  g.Auth = 1;
   double buildMax = 0;
   long builds = 0, movedOn = 0;
   auto build = [&] {

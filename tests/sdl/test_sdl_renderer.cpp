@@ -168,6 +168,29 @@ TEST_F(SdlRendererTest, MirroredSpriteShowsItsOtherHalf) {
   expectNear(at(*r, 270, 400), kBlack, 10, "plain: right of origin");
 }
 
+TEST_F(SdlRendererTest, APictureKeptAtOneScaleIsRemadeAtThatSizeOnce) {
+  auto frame = [&](float scale, float rotation) {
+    r->beginFrame(kBlack);
+    r->drawSprite("SPR_TEST_ARROW", 0, 250, 300, scale, scale, rotation, kWhite, 1);
+    r->endFrame();
+  };
+  const long before = r->texturesCreated();
+  for (int i = 0; i < 6; ++i) frame(3, 0);
+  EXPECT_EQ(r->texturesCreated() - before, 2);  // the picture, then once at three times its size
+  expectNear(at(*r, 200, 300), kWhite, 10, "left half, 60 units wide");
+  expectNear(at(*r, 245, 300), kWhite, 10, "just left of the origin");
+  expectNear(at(*r, 255, 300), kBlack, 10, "right half, transparent");
+  expectNear(at(*r, 250, 275), kBlack, 10, "above its 30-unit half height");
+  // A size that changes every frame (a growing card) keeps scaling the one it has.
+  const long steady = r->texturesCreated();
+  for (int i = 0; i < 8; ++i) frame(1.5f + 0.1f * static_cast<float>(i), 0);
+  EXPECT_EQ(r->texturesCreated(), steady);
+  // Turned by a right angle, the opaque half points down.
+  for (int i = 0; i < 4; ++i) frame(3, 90);
+  expectNear(at(*r, 250, 330), kWhite, 10, "turned: below the origin");
+  expectNear(at(*r, 250, 270), kBlack, 10, "turned: above the origin");
+}
+
 TEST_F(SdlRendererTest, SteadyFrameCreatesNoTextures) {
   RecordingRenderer rec;
   drawScene(rec);

@@ -1,7 +1,6 @@
 #include "backends/sdl/sdl_renderer.h"
 
 #include <SDL.h>
-#include <SDL2_gfxPrimitives.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -32,6 +31,8 @@ int circleSegments(float radiusPx) {
 }
 
 // Unit circles by segment count, made once each.
+constexpr float kDiscMaxPx = 256;  // larger circles (ripples) are polygons: a texture would be huge
+
 struct UnitCircle {
   std::vector<float> cos, sin;
   explicit UnitCircle(int n) : cos(static_cast<std::size_t>(n)), sin(static_cast<std::size_t>(n)) {
@@ -172,6 +173,8 @@ SdlRenderer::SpriteTexture SdlRenderer::makeTexture(SDL_Surface* surface, float 
   SpriteTexture t;
   if (!surface) return t;
   t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  t.pixelW = surface->w;
+  t.pixelH = surface->h;
   SDL_FreeSurface(surface);
   if (!t.texture) return t;
   ++texturesCreated_;
@@ -199,10 +202,76 @@ SdlRenderer::SpriteTexture SdlRenderer::loadPicture(const std::filesystem::path&
     w = surface->w;
     h = surface->h;
   }
-  return makeTexture(surface, static_cast<float>(w), static_cast<float>(h));
+  SpriteTexture t = makeTexture(surface, static_cast<float>(w), static_cast<float>(h));
+  t.file = file;
+  return t;
 }
 
-const SdlRenderer::SpriteTexture* SdlRenderer::spriteTexture(std::string_view name, int frame,
+// The picture at exactly w x h pixels: a vector picture drawn at that size, a bitmap resampled.
+SDL_Surface* SdlRenderer::rasterise(const std::filesystem::path& file, int w, int h) {
+  if (isSvg(file)) {
+    SDL_Surface* s = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+      s = IMG_LoadSizedSVG_RW(rw, w, h);
+      SDL_RWclose(rw);
+    }
+    if (s && (s->w != w || s->h != h)) {  // kept its proportions: not the size asked for
+      SDL_FreeSurface(s);
+      s = nullptr;
+    }
+    return s;
+  }
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return nullptr;
+  SDL_Surface* src = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!src) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out && SDL_SoftStretchLinear(src, nullptr, out, nullptr) != 0) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  SDL_FreeSurface(src);
+  return out;
+}
+
+// After the same size was asked for kFitAfter draws in a row (an animated size never is), the
+// picture is made at that size once and drawn from then on without scaling.
+SDL_Texture* SdlRenderer::fittedTexture(SpriteTexture& t, const SDL_FRect& dst) {
+  constexpr int kFitAfter = 3;
+  constexpr int kFitMax = 2048;
+  const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  if (t.file.empty() || w <= 0 || h <= 0 || w > kFitMax || h > kFitMax) return t.texture;
+  if (std::abs(w - t.pixelW) <= 1 && std::abs(h - t.pixelH) <= 1) return t.texture;
+  if (t.fitted && w == t.fittedW && h == t.fittedH) return t.fitted;
+  if (w != t.wantW || h != t.wantH) {
+    t.wantW = w;
+    t.wantH = h;
+    t.wantFrames = 0;
+  }
+  if (++t.wantFrames < kFitAfter) return t.texture;
+  t.wantFrames = 0;
+  SDL_Surface* s = rasterise(t.file, w, h);
+  if (!s) {
+    t.file.clear();  // cannot be made: keep scaling the original, without trying again
+    return t.texture;
+  }
+  SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (!made) {
+    t.file.clear();
+    return t.texture;
+  }
+  ++texturesCreated_;
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  if (t.fitted) SDL_DestroyTexture(t.fitted);
+  t.fitted = made;
+  t.fittedW = w;
+  t.fittedH = h;
+  return made;
+}
+
+SdlRenderer::SpriteTexture* SdlRenderer::spriteTexture(std::string_view name, int frame,
                                                              const SpriteAsset*& asset) {
   asset = assets_.sprite(name);
   if (!asset || asset->frames.empty() || !renderer_) return nullptr;
@@ -225,33 +294,58 @@ const SdlRenderer::SpriteTexture* SdlRenderer::spriteTexture(std::string_view na
 void SdlRenderer::drawSprite(std::string_view name, int frame, float x, float y, float xscale, float yscale,
                              float rotation, Color tint, float alpha) {
   const SpriteAsset* asset = nullptr;
-  const SpriteTexture* t = spriteTexture(name, frame, asset);
+  SpriteTexture* t = spriteTexture(name, frame, asset);
   if (!t || xscale == 0 || yscale == 0 || alpha <= 0) return;
   float ax = std::fabs(xscale), ay = std::fabs(yscale), s = box_.scale;
   // Distance from the drawing origin to the picture's left and top edges once mirrored.
   float left = (xscale < 0 ? t->width - asset->originX : asset->originX) * ax;
   float top = (yscale < 0 ? t->height - asset->originY : asset->originY) * ay;
   SDL_FRect dst{px(x) - left * s, py(y) - top * s, t->width * ax * s, t->height * ay * s};
-  SDL_FPoint centre{left * s, top * s};
+  const SDL_FPoint centre{left * s, top * s};
   int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureColorMod(t->texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(t->texture, alphaByte(alpha));
-  // SDL turns clockwise; the app's angles turn counter-clockwise.
-  SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, -rotation, &centre,
-                    static_cast<SDL_RendererFlip>(flip));
+  copy(fittedTexture(*t, dst), dst, -rotation, centre, flip, tint, alpha);  // SDL turns clockwise, the app counter-clockwise
+}
+
+// A plain copy when the picture is neither turned nor mirrored; otherwise two textured triangles.
+// (The software renderer would turn or mirror through a temporary surface rotated for each call,
+// tens of times slower: a spinning ring cost more than the rest of its screen.)
+void SdlRenderer::copy(SDL_Texture* texture, const SDL_FRect& dst, double angle, SDL_FPoint centre, int flip,
+                       Color tint, float alpha) {
+  if (angle == 0 && flip == SDL_FLIP_NONE) {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, alphaByte(alpha));
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    return;
+  }
+  // The vertices carry the tint; the texture's own modulation stays neutral.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const double rad = angle * 3.14159265358979323846 / 180.0;  // clockwise on screen, as SDL turns
+  const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
+  const float ox = dst.x + centre.x, oy = dst.y + centre.y;
+  const SDL_Color col = sdlColor(tint, alpha);
+  std::array<SDL_Vertex, 4> v;
+  const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const float dx = dst.x + corners[i][0] * dst.w - ox, dy = dst.y + corners[i][1] * dst.h - oy;
+    float u = corners[i][0], w = corners[i][1];
+    if (flip & SDL_FLIP_HORIZONTAL) u = 1 - u;
+    if (flip & SDL_FLIP_VERTICAL) w = 1 - w;
+    v[i] = SDL_Vertex{{ox + cs * dx - sn * dy, oy + sn * dx + cs * dy}, col, {u, w}};
+  }
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, v.data(), 4, kQuad, 6);
 }
 
 void SdlRenderer::drawSpriteStretched(std::string_view name, int frame, float x, float y, float w, float h,
                                       Color tint, float alpha) {
   const SpriteAsset* asset = nullptr;
-  const SpriteTexture* t = spriteTexture(name, frame, asset);
+  SpriteTexture* t = spriteTexture(name, frame, asset);
   if (!t || w == 0 || h == 0 || alpha <= 0) return;
   int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
   float x1 = std::min(x, x + w), y1 = std::min(y, y + h);
   SDL_FRect dst{px(x1), py(y1), std::fabs(w) * box_.scale, std::fabs(h) * box_.scale};
-  SDL_SetTextureColorMod(t->texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(t->texture, alphaByte(alpha));
-  SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  copy(fittedTexture(*t, dst), dst, 0, SDL_FPoint{0, 0}, flip, tint, alpha);
 }
 
 // ---- shapes ----
@@ -318,12 +412,50 @@ void SdlRenderer::fillPolygon(const float* xs, const float* ys, int n, Color c, 
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), n, indices_.data(), static_cast<int>(k));
 }
 
+SDL_Texture* SdlRenderer::disc(float radiusPx, int& size) {
+  const int key = std::max(1, static_cast<int>(std::lround(radiusPx * 2)));
+  const float r = static_cast<float>(key) / 2;
+  size = 2 * static_cast<int>(std::ceil(r)) + 2;
+  if (auto it = discs_.find(key); it != discs_.end()) return it->second;
+  SDL_Texture* t = nullptr;
+  if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    const float c = static_cast<float>(size) / 2;
+    for (int j = 0; j < size; ++j) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + j * s->pitch);
+      for (int i = 0; i < size; ++i) {
+        const float dx = static_cast<float>(i) + 0.5f - c, dy = static_cast<float>(j) + 0.5f - c;
+        const float cover = std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);  // edge pixels in part
+        row[i] = (static_cast<Uint32>(std::lround(cover * 255)) << 24) | 0x00FFFFFFu;
+      }
+    }
+    t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) {
+      ++texturesCreated_;
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+  }
+  discs_.emplace(key, t);  // a failure is remembered and the polygon drawn instead
+  return t;
+}
+
 void SdlRenderer::drawCircle(float x, float y, float radius, Color color, float alpha, float thickness) {
   if (!renderer_ || alpha <= 0 || radius <= 0) return;
   float cx = px(x), cy = py(y), r = radius * box_.scale;
   const int n = circleSegments(r);
   const UnitCircle& u = unitCircle(n);
   const auto at = [](const std::vector<float>& v, int i) { return v[static_cast<std::size_t>(i)]; };
+  if ((thickness <= 0 || thickness >= radius) && r <= kDiscMaxPx) {
+    int size = 0;
+    if (SDL_Texture* t = disc(r, size)) {
+      const float half = static_cast<float>(size) / 2;
+      SDL_FRect dst{std::round(cx) - half, std::round(cy) - half, static_cast<float>(size), static_cast<float>(size)};
+      SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(t, alphaByte(alpha));
+      SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+      return;
+    }
+  }
   if (thickness <= 0 || thickness >= radius) {
     xs_.resize(static_cast<std::size_t>(n));
     ys_.resize(static_cast<std::size_t>(n));
@@ -332,17 +464,6 @@ void SdlRenderer::drawCircle(float x, float y, float radius, Color color, float 
       ys_[static_cast<std::size_t>(i)] = cy + r * at(u.sin, i);
     }
     fillPolygon(xs_.data(), ys_.data(), n, color, alpha);
-    // Opaque small circles (buttons, dots) get an anti-aliased rim; a translucent rim would
-    // show as a darker ring, and large ones do not need it.
-    if (alpha >= 1 && r <= 256) {
-      rimX_.resize(static_cast<std::size_t>(n));
-      rimY_.resize(static_cast<std::size_t>(n));
-      for (int i = 0; i < n; ++i) {
-        rimX_[static_cast<std::size_t>(i)] = static_cast<Sint16>(std::lround(xs_[static_cast<std::size_t>(i)]));
-        rimY_[static_cast<std::size_t>(i)] = static_cast<Sint16>(std::lround(ys_[static_cast<std::size_t>(i)]));
-      }
-      aapolygonRGBA(renderer_, rimX_.data(), rimY_.data(), n, color.r, color.g, color.b, 255);
-    }
     return;
   }
   // Ring: a strip between the outer and the inner polygon.
@@ -452,13 +573,18 @@ void SdlRenderer::drawText(float x, float y, std::string_view text, const TextSt
 
 void SdlRenderer::flushTextures() {
   for (auto& [name, frames] : sprites_)
-    for (auto& f : frames)
+    for (auto& f : frames) {
       if (f.texture) SDL_DestroyTexture(f.texture);
+      if (f.fitted) SDL_DestroyTexture(f.fitted);
+    }
   sprites_.clear();
   for (auto& [key, b] : blocks_)
     for (auto& line : b.lines)
       if (line.texture) SDL_DestroyTexture(line.texture);
   blocks_.clear();
+  for (auto& [key, t] : discs_)
+    if (t) SDL_DestroyTexture(t);
+  discs_.clear();
 }
 
 // ---- overlay and output ----

@@ -16,6 +16,8 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Vertex;
+struct SDL_FRect;
+struct SDL_FPoint;
 
 // Where the logical screen lands on the output: scaled to fit, aspect kept, centred
 // between black bars.
@@ -83,6 +85,13 @@ class SdlRenderer final : public Renderer {
   struct SpriteTexture {
     SDL_Texture* texture = nullptr;  // nullptr: the picture could not be loaded
     float width = 0, height = 0;     // logical units
+    // The same picture made again at the pixel size it keeps being drawn at: a copy at its own
+    // size blends on the renderer's fast path, a scaled one does not.
+    std::filesystem::path file;
+    int pixelW = 0, pixelH = 0;
+    SDL_Texture* fitted = nullptr;
+    int fittedW = 0, fittedH = 0;
+    int wantW = 0, wantH = 0, wantFrames = 0;  // a size asked for in a row, before making it
   };
   struct TextBlock {
     TextLayout layout;
@@ -90,7 +99,9 @@ class SdlRenderer final : public Renderer {
     std::uint64_t lastUse = 0;
   };
 
-  const SpriteTexture* spriteTexture(std::string_view name, int frame, const SpriteAsset*& asset);
+  SpriteTexture* spriteTexture(std::string_view name, int frame, const SpriteAsset*& asset);
+  SDL_Texture* fittedTexture(SpriteTexture& t, const SDL_FRect& dst);
+  SDL_Surface* rasterise(const std::filesystem::path& file, int w, int h);
   SpriteTexture loadPicture(const std::filesystem::path& file, int w, int h);
   SpriteTexture makeTexture(SDL_Surface* surface, float width, float height);
   TextBlock& block(std::string_view text, const TextStyle& style);
@@ -98,6 +109,9 @@ class SdlRenderer final : public Renderer {
   void setBlend(float alpha);
   void setColor(Color c, float alpha);
   void fillPolygon(const float* xs, const float* ys, int n, Color c, float alpha);
+  SDL_Texture* disc(float radiusPx, int& size);
+  void copy(SDL_Texture* texture, const SDL_FRect& dst, double angle, SDL_FPoint centre, int flip, Color tint,
+            float alpha);
   void drawOverlay();
   void refreshLetterbox();
   float px(float x) const { return box_.offsetX + (x - originX_) * box_.scale; }
@@ -116,7 +130,9 @@ class SdlRenderer final : public Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<float> xs_, ys_;
-  std::vector<std::int16_t> rimX_, rimY_;
+  // White anti-aliased discs by radius in half pixels, tinted at draw time: a button-sized
+  // circle is one small blit instead of a polygon and a drawn rim.
+  std::map<int, SDL_Texture*> discs_;
   std::map<std::string, TextBlock, std::less<>> blocks_;
   std::string key_;  // reused for text cache lookups
   std::uint64_t uses_ = 0;
