@@ -24,7 +24,8 @@ constexpr double kTitleH = 60;
 constexpr float kCircleR = 32;
 constexpr float kTextRoom = 270;  // row text stops short of the tick and chevron at x + 370
 constexpr float kSmall = 0.8f;
-constexpr double kIconRoom = 48;  // a button's icon or tick, from its edge
+constexpr double kIconRoom = 55;  // a sex button's icon or tick, from its edge
+constexpr double kTickRoom = 62;  // a wide button's tick, with a gap before it
 
 struct RowLook {
   BodyPage::Control control;
@@ -277,7 +278,7 @@ void BodyPage::drawButtons(Renderer& r) {
     fillRect(r, k, b.set ? kTeal : kWhite);
     const float cy = static_cast<float>(k.y + k.h / 2);
     // Centred, with room to spare beside the icon on the left and the tick on the right.
-    const float room = static_cast<float>(k.w - 2 * kIconRoom);
+    const float room = static_cast<float>(k.w - 2 * (b.icon ? kIconRoom : kTickRoom));
     TextStyle s = textFont();
     s.scale = kit::shrinkToFit(r, *b.text, s, room, 0.5f);
     r.drawText(static_cast<float>(k.x + k.w / 2), cy, *b.text, s);

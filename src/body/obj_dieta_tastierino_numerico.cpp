@@ -27,8 +27,11 @@ void label(Renderer& r, const KeyRect& k, std::string_view text, Color c, std::s
   r.drawText(k.x + k.w / 2, k.y + k.h / 2, text, s);
 }
 
-void centredText(Renderer& r, float x, float y, std::string_view text) {
-  r.drawText(x, y, text, TextStyle{.color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle});
+// On one line; a text longer than `room` shrinks rather than run past the panel or its field.
+void centredText(Renderer& r, float x, float y, std::string_view text, float room) {
+  TextStyle s{.color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle};
+  s.scale = kit::shrinkToFit(r, text, s, room, 0.05f);
+  r.drawText(x, y, text, s);
 }
 
 }  // namespace
@@ -115,7 +118,7 @@ void NumericKeypad::pressOk() {
   else rt.restartRoom();
 }
 
-void NumericKeypad::drawTyped(Renderer& r) { centredText(r, layout_.S / 2, layout_.typedY, Numero); }
+void NumericKeypad::drawTyped(Renderer& r) { centredText(r, layout_.S / 2, layout_.typedY, Numero, layout_.S - 20); }
 
 void NumericKeypad::drawGui(Renderer& r) {
   const KeypadLayout& l = layout_;
@@ -134,7 +137,8 @@ void NumericKeypad::drawGui(Renderer& r) {
   label(r, l.point, ".", kBlack);
   drawFields(r);
   drawTyped(r);
-  centredText(r, l.S / 2, l.promptY, Testo);
+  // The prompt stops short of the close square on its right.
+  centredText(r, l.S / 2, l.promptY, Testo, 2 * (l.close.x - l.S / 2) - 10);
   fill(r, l.close, kRosa);
   kit::drawCentred(app(), r, "SPR_ICO_CLOSE", l.close.x + l.close.w / 2, l.close.y + l.close.h / 2, 0);
   fill(r, l.units, kGrigioScuro);
@@ -155,8 +159,8 @@ void OBJ_DIETA_TASTIERINO_NUMERICO_FT_IN::drawFields(Renderer& r) {
 }
 
 void OBJ_DIETA_TASTIERINO_NUMERICO_FT_IN::drawTyped(Renderer& r) {
-  centredText(r, layout_.S / 2 - 55, layout_.fieldTextY, NumeroFT);
-  centredText(r, layout_.S / 2 + 55, layout_.fieldTextY, NumeroIN);
+  centredText(r, layout_.S / 2 - 55, layout_.fieldTextY, NumeroFT, kFieldW - 8);
+  centredText(r, layout_.S / 2 + 55, layout_.fieldTextY, NumeroIN, kFieldW - 8);
 }
 
 void OBJ_DIETA_TASTIERINO_NUMERICO_FT_IN::record(double v) {

@@ -159,6 +159,11 @@ TEST_F(Keypads, EdgesAndGapsDoNothingRepeatedPointsStayAndResetClears) {
   EXPECT_EQ(keypad()->Numero, "");
   type("1234567890");
   EXPECT_EQ(keypad()->Numero, "1234567890");
+  EXPECT_EQ(exactText(t, "1234567890")->style.scale, 1);
+  type("12345678901234567890123456789012345678901234567890");
+  const DrawCall* longText = exactText(t, keypad()->Numero);
+  ASSERT_NE(longText, nullptr);
+  EXPECT_LE(t.renderer().textWidth(longText->name, longText->style), l.S - 20) << "one line, inside the panel";
   tapCentre(t, l.reset);
   type("41");
   tapCentre(t, l.ok);
