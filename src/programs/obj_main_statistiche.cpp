@@ -11,12 +11,6 @@
 #include "platform/numbers.h"
 #include "social/login_handover.h"
 
-TxtMainStatistiche SCR_TXT_MAIN_STATISTICHE(std::string_view lingua) {
-  if (lingua == "it") return {"Statistiche", "minuti di allenamento", "Calorie", "Peso", "Modifica Peso"};
-  if (lingua == "es") return {"estadísticas", "minutos de entrenamiento", "Calorías", "Peso", "Cambiar Peso"};
-  return {"Statistics", "minutes of training", "Calories", "Weight", "Edit Weight"};
-}
-
 std::string statisticsMinutes(double minutes) { return numberToText(std::round(minutes)); }
 
 std::string statisticsCalories(double calories) { return numberToText(calories); }

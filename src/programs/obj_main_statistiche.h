@@ -4,12 +4,7 @@
 
 #include "core/app_object.h"
 #include "kit/header.h"
-
-// Also read by the weight and calorie charts.
-struct TxtMainStatistiche {
-  std::string TxtTitoloRoom, TxtMinuti, TxtCalorie, TxtPeso, TxtModificaPeso;
-};
-TxtMainStatistiche SCR_TXT_MAIN_STATISTICHE(std::string_view lingua);
+#include "programs/statistics_texts.h"
 
 // The lifetime totals as shown: minutes rounded to a whole number, calories as stored (no
 // decimals when whole, else two).
