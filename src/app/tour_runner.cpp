@@ -5,6 +5,7 @@
 
 #include "core/app_globals.h"
 #include "core/stores.h"
+#include "platform/calendar.h"
 #include "platform/ini_file.h"
 
 TourRunner::TourRunner(App& app, RecordingRenderer& recorder, ShotFn shot, std::filesystem::path shotsDir,
@@ -131,6 +132,13 @@ bool TourRunner::execute(const TourCommand& c) {
       else if (map->contains(key)) value = mapText(*map, key, "");
       if (c.op == Op::Map) out_ << file << " " << key << "=" << value << "\n";
       else if (value != c.words[2]) fail(file + " " + key + " is " + value + ", expected " + c.words[2]);
+      break;
+    }
+    case Op::AdvanceDays: {
+      // Only a fixed clock moves; headless runs always have one.
+      auto* fixed = dynamic_cast<FixedCalendar*>(&app_.calendar());
+      if (!fixed) return bad("advance-days needs the fixed clock of a headless or --date run");
+      fixed->set(addDays(fixed->now(), static_cast<int>(n[0])));
       break;
     }
     case Op::Quit: app_.runtime().requestEnd(); break;

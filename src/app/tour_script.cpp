@@ -54,6 +54,7 @@ const Shape kShapes[] = {
     {"ini", TourCommand::Op::Ini, 0, 3, false},
     {"map", TourCommand::Op::Map, 0, 2, false},
     {"expect-map", TourCommand::Op::ExpectMap, 0, 3, false},
+    {"advance-days", TourCommand::Op::AdvanceDays, 1, 0, false},
     {"quit", TourCommand::Op::Quit, 0, 0, false},
 };
 
@@ -103,6 +104,9 @@ TourParse parseTourScript(std::string_view text) {
     }
     if (cmd.op == TourCommand::Op::Wait && (cmd.numbers[0] < 0 || cmd.numbers[0] > 1e7))
       return fail("frame count out of range");
+    if (cmd.op == TourCommand::Op::AdvanceDays &&
+        (cmd.numbers[0] < 1 || cmd.numbers[0] > 36500 || cmd.numbers[0] != std::floor(cmd.numbers[0])))
+      return fail("whole days from 1 to 36500");
     if (cmd.op == TourCommand::Op::Drag && (cmd.numbers[4] < 1 || cmd.numbers[4] > 1e5))
       return fail("frame count out of range");
     out.commands.push_back(std::move(cmd));

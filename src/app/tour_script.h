@@ -7,7 +7,7 @@
 struct TourCommand {
   enum class Op {
     Wait, Press, Move, Release, Tap, Drag, Back, RClick, Shot, ExpectRoom, ExpectText,
-    Print, PrintRoom, Set, Goto, Routine, Ini, Map, ExpectMap, Quit
+    Print, PrintRoom, Set, Goto, Routine, Ini, Map, ExpectMap, AdvanceDays, Quit
   };
   Op op = Op::Wait;
   int line = 0;

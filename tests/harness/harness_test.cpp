@@ -63,6 +63,7 @@ TEST(TourScript, ParsesEveryCommandAndReportsBadLines) {
       {"wait\n", "line 1"},         {"wait 3\ntap 1\n", "line 2"}, {"jump 3\n", "unknown command"},
       {"wait 3 4\n", "unexpected"}, {"expect-text\n", "missing"},  {"drag 1 2 3 4 0\n", "out of range"},
       {"wait -1\n", "out of range"}, {"tap x y\n", "numbers"},
+      {"advance-days 0\n", "whole days"}, {"advance-days 1.5\n", "whole days"},
   };
   for (const auto& b : bad) {
     TourParse p = parseTourScript(b.script);
@@ -86,6 +87,8 @@ TEST(TourRunner, ExpectationsDecideTheExitCode) {
       {"ini ../x.ini A B\n", 2, "plain name"},
       {"ini Data_1.ini InfoBase Benvenuto\n", 0, "Data_1.ini InfoBase Benvenuto=<absent>"},
       {"shot first\n", 2, "offscreen renderer"},
+      // The fixed clock moves by whole days; today's key follows it.
+      {"advance-days 3\nmap QuorvatTraCalo_01.dat today\n", 0, "QuorvatTraCalo_01.dat 29-12-2026="},
   };
   for (const auto& c : cases) {
     TestApp t(probeOptions());
