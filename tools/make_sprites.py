@@ -227,6 +227,11 @@ def draw_interface(sh):
                                                                                       'stroke="#000000" stroke-opacity="0.45"'),
            role="goal tick, achieved (white, tinted)")
 
+    # The chart range menu's panel, stretched to 200 x 400: white with faint lines between its
+    # three options.
+    sh.add("SPR_MENU_RANGE", 200, 400, rect(0, 0, 200, 400, WHITE)
+           + path("M12 133.3 H188 M12 266.7 H188", stroke=LIGHT_GREY, width=1, cap="butt"), "topleft",
+           role="chart range menu panel")
     sh.add("SPR_CERCHIO_PULITO", 70, 70, circle(0, 0, 35, WHITE), role="plain white circle (play buttons, pause page)")
 
     # Big icons for coloured plates (settings, language, units, home section cards).

@@ -10,6 +10,7 @@
 #include "settings/register_settings.h"
 #include "social/register_social.h"
 #include "startup/register_startup.h"
+#include "tracking_diet/register_charts.h"
 
 void registerAll(App& app) {
   registerScreenTable(app);
@@ -21,4 +22,5 @@ void registerAll(App& app) {
   register_body(app);
   register_social(app);
   register_settings(app);
+  register_charts(app);
 }

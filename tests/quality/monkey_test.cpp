@@ -49,7 +49,9 @@ long monkeyEvents() {
 bool dialogOpen(Runtime& rt) {
   for (Instance* i : rt.instances()) {
     if (!i->active()) return true;
-    if (i->className().find("DIALOG") != std::string_view::npos) return true;
+    // In-screen dialogs, the keypads and the charts' range menus hold the gates while open.
+    for (std::string_view kind : {"DIALOG", "TASTIERINO", "MENU_RANGE"})
+      if (i->className().find(kind) != std::string_view::npos) return true;
   }
   return false;
 }
