@@ -44,8 +44,11 @@ std::unique_ptr<App> makeBenchApp(BenchRenderer kind, const std::filesystem::pat
   cl.date = DateTime{2026, 12, 26, 9, 0, 0};
   BuiltServices built = makeServices(cl);
   static_cast<StderrDiagnostics&>(*built.services.diag).setEnabled(false);
-  if (kind == BenchRenderer::OffscreenSdl)
-    built.services.renderer = SdlRenderer::offscreen(*built.services.assets, 576, 1024);
+  if (kind == BenchRenderer::OffscreenSdl) {
+    auto sdl = SdlRenderer::offscreen(*built.services.assets, 576, 1024);
+    sdl->setPictureBudgetMs(SdlRenderer::kWindowPictureBudgetMs);  // as the window build makes its pictures
+    built.services.renderer = std::move(sdl);
+  }
   AppOptions options;
   options.dataRoot = cl.dataDir;
   options.saveDir = save;

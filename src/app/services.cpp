@@ -98,6 +98,7 @@ BuiltServices makeServices(const CommandLine& cl) {
     b.error = "the window's renderer could not be made";
     return b;
   }
+  renderer->setPictureBudgetMs(SdlRenderer::kWindowPictureBudgetMs);
   b.windowRenderer = renderer.get();
   s.renderer = std::move(renderer);
   s.audio = std::make_unique<LazySdlAudioPlayer>(*s.assets);

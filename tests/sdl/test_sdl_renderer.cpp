@@ -31,6 +31,7 @@ AssetRegistry testAssets() {
   arrow.originX = 20;
   arrow.originY = 10;
   assets.addSprite("SPR_TEST_ARROW", arrow);
+  assets.addSprite("SPR_TEST_ARROW_B", arrow);  // a second picture to make
   return assets;
 }
 
@@ -189,6 +190,27 @@ TEST_F(SdlRendererTest, APictureKeptAtOneScaleIsRemadeAtThatSizeOnce) {
   for (int i = 0; i < 4; ++i) frame(3, 90);
   expectNear(at(*r, 250, 330), kWhite, 10, "turned: below the origin");
   expectNear(at(*r, 250, 270), kBlack, 10, "turned: above the origin");
+}
+
+TEST_F(SdlRendererTest, PicturesPastTheFrameBudgetComeInTheNextFrames) {
+  // A budget no picture fits in: each frame still makes one, the first it meets.
+  r->setPictureBudgetMs(1e-6);
+  auto frame = [&] {
+    r->beginFrame(kBlack);
+    r->drawSprite("SPR_TEST_ARROW", 0, 100, 300, 1, 1, 0, kWhite, 1);
+    r->drawSprite("SPR_TEST_ARROW_B", 0, 300, 300, 1, 1, 0, kWhite, 1);
+    r->endFrame();
+  };
+  const long before = r->texturesCreated();
+  frame();
+  EXPECT_EQ(r->texturesCreated() - before, 1);
+  expectNear(at(*r, 90, 300), kWhite, 10, "the first picture");
+  expectNear(at(*r, 290, 300), kBlack, 10, "the second waits a frame");
+  frame();
+  EXPECT_EQ(r->texturesCreated() - before, 2);
+  expectNear(at(*r, 290, 300), kWhite, 10, "the second, a frame later");
+  frame();
+  EXPECT_EQ(r->texturesCreated() - before, 2);
 }
 
 TEST_F(SdlRendererTest, SteadyFrameCreatesNoTextures) {

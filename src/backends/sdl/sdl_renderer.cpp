@@ -131,6 +131,7 @@ void SdlRenderer::setLogicalSize(float w, float h) {
 void SdlRenderer::beginFrame(Color background) {
   lastFrameStart_ = frameStart_;
   frameStart_ = SDL_GetPerformanceCounter();
+  pictureTicks_ = 0;
   if (lastFrameStart_)
     frameMs_ = static_cast<double>(frameStart_ - lastFrameStart_) * 1000.0 /
                static_cast<double>(SDL_GetPerformanceFrequency());
@@ -284,9 +285,14 @@ SdlRenderer::SpriteTexture* SdlRenderer::spriteTexture(std::string_view name, in
   if (frames.size() < asset->frames.size()) frames.resize(asset->frames.size());
   SpriteTexture& t = frames[static_cast<std::size_t>(frame)];
   if (!t.texture && t.width == 0) {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (pictureBudgetMs_ > 0 && static_cast<double>(pictureTicks_) * 1000.0 / freq >= pictureBudgetMs_)
+      return nullptr;  // this frame's time for new pictures is spent: the next frame makes it
+    const std::uint64_t t0 = SDL_GetPerformanceCounter();
     // Frames share the first frame's size, as the registry records it.
     t = loadPicture(asset->frames[static_cast<std::size_t>(frame)], asset->width, asset->height);
     if (!t.texture) t.width = -1;  // remembered as missing; not tried again each frame
+    pictureTicks_ += SDL_GetPerformanceCounter() - t0;
   }
   return t.texture ? &t : nullptr;
 }

@@ -46,6 +46,11 @@ class SdlRenderer final : public Renderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   bool ok() const { return renderer_ != nullptr; }
+  // Time a frame may spend making pictures it has not drawn before (0: no limit). Past it, the
+  // pictures still missing are left out of that frame and made in the next ones, so a screen with
+  // many new pictures builds over a few frames (under its transition) instead of in one long one.
+  void setPictureBudgetMs(double ms) { pictureBudgetMs_ = ms; }
+  static constexpr double kWindowPictureBudgetMs = 4;  // the window build's: half a phone's build frame
 
   void beginFrame(Color background) override;
   void endFrame() override;
@@ -137,6 +142,8 @@ class SdlRenderer final : public Renderer {
   std::string key_;  // reused for text cache lookups
   std::uint64_t uses_ = 0;
   long texturesCreated_ = 0;
+  double pictureBudgetMs_ = 0;
+  std::uint64_t pictureTicks_ = 0;  // spent making pictures in this frame
 
   bool overlay_ = false;
   int instances_ = 0;
