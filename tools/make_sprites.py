@@ -19,6 +19,9 @@ import math
 import pathlib
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import figures  # noqa: E402  (the figure module lies beside this script)
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "assets" / "sprites"
 TOOLS = ROOT / "tools"
@@ -49,6 +52,7 @@ class Sheet:
 
     def __init__(self):
         self.items = {}
+        self.skeletons = []  # one row per exercise animation frame (FIGURES.tsv)
 
     def add(self, name, w, h, body, origin="centre", role=""):
         if name in self.items:
@@ -335,143 +339,12 @@ def draw_trainer(sh):
 
 # ---------------------------------------------------------------- figures
 
-SEGMENT = dict(torso=72, neck=9, head=15, upper_arm=40, forearm=38, thigh=50, shin=50, foot=13)
-POSE_FIELDS = ["torso", "head", "ua_n", "fa_n", "ua_f", "fa_f", "th_n", "sh_n", "th_f", "sh_f",
-               "lift", "shift", "tl", "shl", "foot", "arch"]
-# Empty cells of a pose take these values (head: along the torso).
-POSE_DEFAULTS = {"lift": 0, "shift": 0, "tl": 1, "shl": 1, "foot": 90, "arch": 0}
-FLOOR = 128
+FRAME = 300           # an animation frame is 300 x 300 with its origin at the centre
+FLOOR_LINE = path(f"M-130 {figures.FLOOR + 1} H130", stroke="#ececec", width=3)
 
 
 def load_poses():
-    """poses.tsv: name, view (side or front), ten angles in degrees, then optional key=value extras.
-
-    Angles are absolute: 0 points down, 90 forward (right on the picture), 180 up, -90 back.
-    The torso angle runs from the hip to the neck. n = the near (right) limb, f = the far one;
-    in a front view the right limb is the one on the picture's left.
-    """
-    poses = {}
-    angles = POSE_FIELDS[:10]
-    with open(TOOLS / "poses.tsv", encoding="utf-8") as f:
-        for row in csv.reader(f, delimiter="\t"):
-            if not row or row[0].startswith("#") or row[0] == "name":
-                continue
-            name, view = row[0], row[1]
-            if view not in ("side", "front") or len(row) not in (12, 13):
-                raise SystemExit(f"make_sprites: pose {name} is malformed")
-            pose = {"view": view, **POSE_DEFAULTS}
-            for key, v in zip(angles, row[2:12]):
-                pose[key] = None if (key == "head" and v.strip() == "-") else float(v)
-            for item in (row[12].split() if len(row) == 13 else []):
-                key, _, v = item.partition("=")
-                if key not in POSE_DEFAULTS:
-                    raise SystemExit(f"make_sprites: pose {name}: unknown field {key}")
-                pose[key] = float(v)
-            poses[name] = pose
-    return poses
-
-
-def d(a):
-    t = math.radians(a)
-    return math.sin(t), math.cos(t)
-
-
-def joints(p):
-    """Joint positions of a pose with the hip at (shift, 0); y grows downwards."""
-    def step(origin, length, angle):
-        dx, dy = d(angle)
-        return origin[0] + length * dx, origin[1] + length * dy
-    hip = (p["shift"], 0.0)
-    torso = SEGMENT["torso"] * p["tl"]
-    neck = step(hip, torso, p["torso"])
-    head_angle = p["torso"] if p["head"] is None else p["head"]
-    head = step(neck, SEGMENT["neck"] + SEGMENT["head"], head_angle)
-    shoulder = step(hip, torso - 6 * p["tl"], p["torso"])
-    j = {"hip": hip, "neck": neck, "head": head, "shoulder": shoulder}
-    for side in ("n", "f"):
-        elbow = step(shoulder, SEGMENT["upper_arm"], p["ua_" + side])
-        j["elbow_" + side] = elbow
-        j["wrist_" + side] = step(elbow, SEGMENT["forearm"], p["fa_" + side])
-        knee = step(hip, SEGMENT["thigh"], p["th_" + side])
-        ankle = step(knee, SEGMENT["shin"] * p["shl"], p["sh_" + side])
-        j["knee_" + side], j["ankle_" + side] = knee, ankle
-        # Feet point forward in a side view and outwards in a front view.
-        foot = -p["foot"] if (p["view"] == "front" and side == "n") else p["foot"]
-        j["toe_" + side] = step(ankle, SEGMENT["foot"], p["sh_" + side] + foot)
-    return j
-
-
-def extent(j):
-    xs = [x for k, (x, y) in j.items() if k != "head"]
-    ys = [y for k, (x, y) in j.items() if k != "head"]
-    hx, hy = j["head"]
-    r = SEGMENT["head"]
-    return min(xs + [hx - r]), max(xs + [hx + r]), min(ys + [hy - r]), max(ys + [hy + r])
-
-
-def figure_svg(p, dx, colours=(APP, APP_LIGHT)):
-    """The figure of pose p standing on the floor line, shifted by dx across."""
-    j = joints(p)
-    _, _, _, bottom = extent(j)
-    dy = FLOOR - 5 - bottom - p["lift"]
-    def at(k):
-        x, y = j[k]
-        return x + dx, y + dy
-    near, far = colours
-    (hx, hy), (nx, ny) = at("hip"), at("neck")
-    # A bent back: the torso bows away from its straight line by `arch` units.
-    mx, my = (hx + nx) / 2, (hy + ny) / 2
-    length = math.hypot(nx - hx, ny - hy) or 1
-    cx, cy = mx + p["arch"] * (ny - hy) / length, my - p["arch"] * (nx - hx) / length
-    torso = path(f"M{fmt(hx)} {fmt(hy)} Q{fmt(cx)} {fmt(cy)} {fmt(nx)} {fmt(ny)}", stroke=near, width=17)
-    parts = [
-        polyline([at("shoulder"), at("elbow_f"), at("wrist_f")], far, 10),
-        polyline([at("hip"), at("knee_f"), at("ankle_f"), at("toe_f")], far, 11),
-        torso,
-        circle(*at("head"), SEGMENT["head"], near),
-        polyline([at("hip"), at("knee_n"), at("ankle_n"), at("toe_n")], near, 11),
-        polyline([at("shoulder"), at("elbow_n"), at("wrist_n")], near, 10),
-    ]
-    return "".join(parts)
-
-
-def blend(a, b, t):
-    out = {"view": a["view"]}
-    for k in POSE_FIELDS:
-        va, vb = a[k], b[k]
-        if va is None and vb is None:
-            out[k] = None
-        else:
-            va = a["torso"] if (va is None and k == "head") else (va or 0)
-            vb = b["torso"] if (vb is None and k == "head") else (vb or 0)
-            out[k] = va + (vb - va) * t
-    return out
-
-
-def ease(t):
-    return (1 - math.cos(math.pi * t)) / 2
-
-
-def strip_frames(keys, count, loop):
-    """Poses of a strip: eased from the first key pose to the last (or round a loop)."""
-    frames = []
-    if loop:
-        n = len(keys)
-        for i in range(count):
-            u = i / count * n
-            k = int(u)
-            frames.append(blend(keys[k % n], keys[(k + 1) % n], ease(u - k)))
-    else:
-        segs = len(keys) - 1
-        for i in range(count):
-            u = ease(i / (count - 1)) * segs
-            k = min(int(u), segs - 1)
-            frames.append(blend(keys[k], keys[k + 1], u - k))
-    return frames
-
-
-FRAME = 300           # an animation frame is 300 x 300 with its origin at the centre
-FLOOR_LINE = path(f"M-125 {FLOOR + 4} H125", stroke=LIGHT_GREY, width=5)
+    return figures.load_poses(TOOLS / "poses.tsv")
 
 
 def read_exercise_info(eid, fallback):
@@ -525,7 +398,7 @@ def strip_length(kind, move_s, where):
     return max(n, 4)
 
 
-def draw_exercises(sh):
+def draw_exercises(sh, skeletons):
     poses = load_poses()
     hints = read_pose_hints()
     table = TOOLS / "exercise_figures.tsv"
@@ -544,7 +417,7 @@ def draw_exercises(sh):
         if kind == 3:
             strips["C"] = parse_keys(c, poses, where)
         for s, keys in strips.items():
-            if len(keys) < (1 if kind == 4 else 2) or (kind == 4 and len(keys) < 2):
+            if len(keys) < 2:
                 raise SystemExit(f"make_sprites: {where}: strip {s} needs two key poses")
         names = {}
         if split and kind != 3:
@@ -554,47 +427,54 @@ def draw_exercises(sh):
             if split:  # kind 3 starts on the right-side strip and then alternates the plain ones
                 names["DX"] = f"SPR_E{eid}_ESECUZIONE_DX"
         count = strip_length(kind, float(tempo or 0), where)
-        frames = {s: strip_frames(keys, count, kind == 4) for s, keys in strips.items()}
+        frames = {}
+        for s, keys in strips.items():
+            fs = figures.strip_poses(keys, count, kind == 4)
+            frames[s] = [(p, figures.place(p)) for p in fs]
         # One horizontal shift for the whole exercise keeps the figure still between strips.
         lo, hi = math.inf, -math.inf
         for fs in frames.values():
-            for p in fs:
-                x0, x1, _, _ = extent(joints(p))
+            for _, j in fs:
+                x0, x1 = figures.extent(j)
                 lo, hi = min(lo, x0), max(hi, x1)
         dx = -(lo + hi) / 2
-        if hi - lo > FRAME - 20:
+        if hi - lo > FRAME - 16:
             raise SystemExit(f"make_sprites: {where}: figure {hi - lo:.0f} wide does not fit")
+        top = min(figures.top(j) for fs in frames.values() for _, j in fs)
+        if top < -FRAME / 2 + 4:
+            raise SystemExit(f"make_sprites: {where}: figure reaches {-top - FRAME / 2:.0f} above its frame")
         for s, fs in frames.items():
             targets = [names[s]] + ([names["DX"]] if s == "A" and "DX" in names else [])
             for target in targets:
-                for i, p in enumerate(fs):
-                    sh.add(f"{target}_{i}", FRAME, FRAME, FLOOR_LINE + figure_svg(p, dx),
+                for i, (p, j) in enumerate(fs):
+                    sh.add(f"{target}_{i}", FRAME, FRAME, FLOOR_LINE + figures.figure_svg(j, p, dx),
                            role=f"exercise {eid} animation, strip {s}, frame {i}")
+                    skeletons.append(figures.skeleton_row(target, i, p, j))
         # Icon: the figure in its most telling pose on a pale disc.
         icon_pose = parse_keys(icon, poses, where)[0] if icon else strips["A"][-1]
-        x0, x1, _, _ = extent(joints(icon_pose))
-        body = circle(0, 0, 60, APP_PALE) + group(path(f"M-110 {FLOOR + 4} H110", stroke=LIGHT_GREY, width=6)
-                                                    + figure_svg(icon_pose, -(x0 + x1) / 2), 0, -4, 0.37)
-        sh.add(f"SPR_E{eid}_ICONA", 120, 120, body, role=f"exercise {eid} icon")
-        # Hint: the easier variant's two ends side by side, on a white card.
+        sh.add(f"SPR_E{eid}_ICONA", 120, 120, circle(0, 0, 60, APP_PALE) + centred_figure(icon_pose, 0, -6, 0.36),
+               role=f"exercise {eid} icon")
+        # Hint: the easier variant's two ends side by side, on a white card, in green.
         hint_keys = parse_keys(hint, poses, where) if hint else strips["A"][:1] + strips["A"][-1:]
         card = rect(-108.5, -61, 217, 122, WHITE, 10)
         for k, p in enumerate(hint_keys[:2]):
-            x0, x1, _, _ = extent(joints(p))
-            card += group(path(f"M-115 {FLOOR + 4} H115", stroke=LIGHT_GREY, width=6)
-                          + figure_svg(p, -(x0 + x1) / 2, (GREEN_DARK, "#a5d6a7")), -52 + 104 * k, 8, 0.33)
+            card += centred_figure(p, -52 + 104 * k, 4, 0.32, shirt=GREEN_DARK)
         card += path("M-10 0 H8 M2 -7 L9 0 L2 7", stroke=GREY, width=3)
         sh.add(f"SPR_E{eid}_SENONCELAFAI", 217, 122, card, role=f"exercise {eid} easier variant")
+
+
+def centred_figure(pose, x, y, scale, shirt=APP):
+    """One pose drawn centred across at (x, y), at a scale, on its floor line."""
+    j = figures.place(pose)
+    x0, x1 = figures.extent(j)
+    return group(FLOOR_LINE + figures.figure_svg(j, pose, -(x0 + x1) / 2, shirt), x, y - 60 * scale, scale)
 
 
 # ---------------------------------------------------------------- pictures named by the data
 
 def draw_rest(sh, poses):
     lying = poses.get("lie_back_rest")
-    body = ""
-    if lying:
-        x0, x1, _, _ = extent(joints(lying))
-        body = group(FLOOR_LINE + figure_svg(lying, -(x0 + x1) / 2), 0, -25, 0.95)
+    body = centred_figure(lying, 0, 10, 0.95) if lying else ""
     z, _ = lettering("Z", 0, 0, 26, BLUE, 5)
     z2, _ = lettering("Z", 0, 0, 18, BLUE, 4)
     body += group(z, 40, -80) + group(z2, 78, -105)
@@ -640,7 +520,7 @@ def build():
     draw_trainer(sh)
     poses = load_poses() if (TOOLS / "poses.tsv").exists() else {}
     draw_rest(sh, poses)
-    draw_exercises(sh)
+    draw_exercises(sh, sh.skeletons)
     draw_data_named(sh)
     return sh
 
@@ -658,6 +538,7 @@ def main():
     sh = build()
     files = {f"{n}.svg": item[0] for n, item in sh.items.items()}
     files["INDEX.tsv"] = index_text(sh)
+    files["FIGURES.tsv"] = figures.skeleton_table(sh.skeletons)
     stale = [p for p in OUT.glob("*.svg") if p.name not in files] if OUT.exists() else []
     changed = [n for n, text in files.items()
                if not (OUT / n).exists() or (OUT / n).read_text(encoding="utf-8") != text]
