@@ -55,6 +55,22 @@ bool TourRunner::execute(const TourCommand& c) {
     case Op::Move: driver_.move(n[0], n[1]); break;
     case Op::Release: driver_.release(n[0], n[1]); break;
     case Op::Tap: driver_.tap(n[0], n[1]); break;
+    case Op::TapText: {
+      // The text as drawn in the last frame (the whole text first, else one containing it),
+      // tapped just inside where it starts, so the tour reads the same on every display.
+      const DrawCall* d = nullptr;
+      for (const DrawCall* t : recorder_.texts())
+        if (t->name == c.words[0]) d = d ? d : t;
+      if (!d) d = recorder_.findText(c.words[0]);
+      if (!d) {
+        fail("no text \"" + c.words[0] + "\" to tap in the last frame");
+        break;
+      }
+      const float dx = d->style.halign == HAlign::Left ? 10 : d->style.halign == HAlign::Right ? -10 : 0;
+      const float dy = d->style.valign == VAlign::Top ? 10 : d->style.valign == VAlign::Bottom ? -10 : 0;
+      driver_.tap(d->screenX + dx, d->screenY + dy);
+      break;
+    }
     case Op::Drag: driver_.drag(n[0], n[1], n[2], n[3], static_cast<int>(n[4])); break;
     case Op::Back: driver_.back(); break;
     case Op::RClick: driver_.rclick(n[0], n[1]); break;

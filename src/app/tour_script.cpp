@@ -40,6 +40,7 @@ const Shape kShapes[] = {
     {"move", TourCommand::Op::Move, 2, 0, false},
     {"release", TourCommand::Op::Release, 2, 0, false},
     {"tap", TourCommand::Op::Tap, 2, 0, false},
+    {"tap-text", TourCommand::Op::TapText, 0, 0, true},
     {"drag", TourCommand::Op::Drag, 5, 0, false},
     {"back", TourCommand::Op::Back, 0, 0, false},
     {"rclick", TourCommand::Op::RClick, 2, 0, false},

@@ -6,7 +6,7 @@
 // One line of a tour script, parsed.
 struct TourCommand {
   enum class Op {
-    Wait, Press, Move, Release, Tap, Drag, Back, RClick, Shot, ExpectRoom, ExpectText,
+    Wait, Press, Move, Release, Tap, TapText, Drag, Back, RClick, Shot, ExpectRoom, ExpectText,
     Print, PrintRoom, Set, Goto, Routine, Ini, Map, ExpectMap, AdvanceDays, Quit
   };
   Op op = Op::Wait;

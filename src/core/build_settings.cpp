@@ -103,11 +103,16 @@ BuildSettings BuildSettings::load(const std::filesystem::path& file, Diagnostics
 
   s.developerEmails[0] = text("debug", "developer_email_1");
   s.developerEmails[1] = text("debug", "developer_email_2");
-  if (ini.keyExists("debug", "hold_frames")) {
-    double frames = ini.readNumber("debug", "hold_frames", s.debugHoldFrames);
-    if (frames >= 1 && frames <= 100000) s.debugHoldFrames = static_cast<int>(frames);
-    else diag.line("Configurazione: hold_frames fuori misura");
-  }
+  // A count out of range keeps the built-in one, so no setting makes a hidden switch fire at once.
+  auto count = [&](std::string_view key, int& value, double most) {
+    if (!ini.keyExists("debug", key)) return;
+    const double n = ini.readNumber("debug", key, value);
+    if (n >= 1 && n <= most) value = static_cast<int>(n);
+    else diag.line("Configurazione: " + std::string(key) + " fuori misura");
+  };
+  count("hold_frames", s.debugHoldFrames, 100000);
+  count("language_switch_taps", s.languageSwitchTaps, 99);
+  count("units_switch_taps", s.unitsSwitchTaps, 100000);
 
   s.graphAddress = text("social", "graph_address");
   s.facebookAppId = text("social", "facebook_app_id");

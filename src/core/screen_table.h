@@ -75,6 +75,7 @@ inline constexpr ScreenId ROOM_PROGRAMMA_FREQUENZA = 104;
 inline constexpr ScreenId ROOM_PRIVACY = 105;
 inline constexpr ScreenId ROOM_PRIVACY_B = 106;
 inline constexpr ScreenId ROOM_DEBUG_RESETTA = 107;
+inline constexpr ScreenId ROOM_SCRIPT_AVVERTENZE = 108;
 
 // One room of the app: its number, name (also the name sent to analytics) and the class of the
 // controller placed in it.

@@ -5,6 +5,7 @@
 #include "kit/style.h"
 #include "core/routine_table.h"
 #include "core/stores.h"
+#include "settings/settings_switches.h"
 
 namespace {
 
@@ -111,8 +112,7 @@ void switchReminders(App& app, int state) {
   g.GlobalStatoNotifiche = state;
   writeSetting(app, SettingsFile::kInfoBase, "GlobalStatoNotifiche", state);
   if (state == 0) SCR_CANCELLA_NOTIFICHE(app);
-  g.GlobalYviewSetting = app.runtime().camera().y;
-  app.runtime().restartRoom();
+  keepScrollAndRebuild(app);
 }
 }  // namespace
 

@@ -7,12 +7,19 @@
 #include "settings/feed_sharing.h"
 #include "settings/local_reminders.h"
 #include "settings/obj_benvenuto.h"
+#include "settings/obj_cambia_lingua.h"
+#include "settings/obj_cambia_unita.h"
 #include "settings/obj_chiedi.h"
 #include "settings/obj_condividi_app.h"
 #include "settings/obj_critica.h"
+#include "settings/obj_privacy.h"
+#include "settings/obj_privacy_b.h"
+#include "settings/obj_script_avvertenze.h"
+#include "settings/obj_setting.h"
 #include "settings/obj_uscita.h"
 #include "settings/obj_vota_app.h"
 #include "settings/prompt_screen.h"
+#include "settings/settings_switches.h"
 
 namespace {
 
@@ -29,6 +36,8 @@ void registerHomeServices(App& app) {
 
 void register_settings(App& app) {
   Runtime& rt = app.runtime();
+  rt.registerClasses<OBJ_SETTING, OBJ_CAMBIA_LINGUA, OBJ_CAMBIA_UNITA, OBJ_SCRIPT_AVVERTENZE, OBJ_PRIVACY,
+                     OBJ_PRIVACY_B>();
   rt.registerClass<OBJ_MAIN_BENVENUTO>(OBJ_MAIN_BENVENUTO::kName);
   rt.registerClass<OBJ_USCITA>(OBJ_USCITA::kName);
   rt.registerClass<OBJ_VOTA_APP>(OBJ_VOTA_APP::kName);
@@ -36,6 +45,7 @@ void register_settings(App& app) {
   rt.registerClass<OBJ_CONDIVIDI_APP>(OBJ_CONDIVIDI_APP::kName);
   rt.registerClass<OBJ_CHIEDI>(OBJ_CHIEDI::kName);
   rt.registerClass<PromptLoadingCover>(PromptLoadingCover::kName);
+  registerSettingsSwitches(app);
   registerLocalReminders(app);
   registerFeedSharing(app);
   registerHomeServices(app);

@@ -176,9 +176,18 @@ TEST(ShippedData, EveryFileLoadsHasAKnownNameAndCleanUtf8Text) {
       std::regex("EXTRA/INI_(ELENCO_ESERCIZI|FRASI_DA_CONDIVIDERE|CONSIGLI|LISTA_APP|LISTA_VIDEO)\\.ini"),
       std::regex("INI_INFO_APP\\.ini"), std::regex("txt_benvenuto\\.ini"),
       std::regex("settings\\.ini")};  // the build configuration
+  // The legal texts are plain text: the whole text on the first line.
+  const std::regex legal("(CONDIZIONI_TESTO|TXT_PRIVACY_A|TXT_PRIVACY_B)_(it|es|en)\\.txt");
   const auto files = shippedFiles();
   ASSERT_FALSE(files.empty());
   for (const auto& f : files) {
+    if (std::regex_match(f, legal)) {
+      std::ifstream in(kData / f, std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_TRUE(validUtf8(text)) << f << " is not UTF-8";
+      EXPECT_EQ(text.find_first_of("\r\n"), text.size() - 1) << f << " holds more than one line";
+      continue;
+    }
     EXPECT_TRUE(std::any_of(known.begin(), known.end(), [&](const auto& re) { return std::regex_match(f, re); }))
         << f << " is no file the app reads (or an id in its name has a leading zero)";
     Shipped ini(f);

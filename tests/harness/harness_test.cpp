@@ -49,9 +49,10 @@ TEST(Harness, ChangeRestartPersistentAndFrozenOverlay) {
 TEST(TourScript, ParsesEveryCommandAndReportsBadLines) {
   TourParse ok = parseTourScript(
       "# comment\n\nwait 3\ntap 10 20\ndrag 1 2 3 4 5\nexpect-text Hello world\nset GlobalLingua it\n"
-      "ini Data_1.ini InfoBase Benvenuto\nprint-room\nquit\n");
+      "ini Data_1.ini InfoBase Benvenuto\nprint-room\ntap-text Edit Units\nquit\n");
   ASSERT_TRUE(ok.error.empty()) << ok.error;
-  ASSERT_EQ(ok.commands.size(), 8u);
+  ASSERT_EQ(ok.commands.size(), 9u);
+  EXPECT_EQ(ok.commands[7].words[0], "Edit Units");
   EXPECT_EQ(ok.commands[3].words[0], "Hello world");
   EXPECT_EQ(ok.commands[4].words[1], "it");
   EXPECT_EQ(ok.commands[0].line, 3);
@@ -80,6 +81,8 @@ TEST(TourRunner, ExpectationsDecideTheExitCode) {
       {"wait 2\nexpect-room ROOM_PROVA_A\nexpect-text Probe A\n", 0, "tour: ok"},
       {"wait 2\nexpect-room 801\n", 1, "expected screen 801"},
       {"wait 2\nexpect-text Nowhere\n", 1, "no text containing"},
+      {"wait 2\ntap-text Nowhere\n", 1, "no text \"Nowhere\" to tap"},
+      {"wait 2\ntap-text Probe A\nwait 1\nexpect-room ROOM_PROVA_B\n", 0, "tour: ok"},
       {"wait 2\ngoto ROOM_PROVA_B\nwait 1\nprint-room\n", 0, "room=ROOM_PROVA_B (801)"},
       {"set StanzaPrecedente 7\nprint StanzaPrecedente\n", 0, "StanzaPrecedente=7"},
       {"print NoSuchField\n", 2, "unknown field"},

@@ -133,6 +133,8 @@ TEST(BuildSettings, TheShippedFileHoldsEveryValueAndThePasswordOnlyWhereItIsSent
   EXPECT_FALSE(s.developerEmails[0].empty());
   EXPECT_FALSE(s.developerEmails[1].empty());
   EXPECT_EQ(s.debugHoldFrames, 150);
+  EXPECT_EQ(s.languageSwitchTaps, 21);
+  EXPECT_EQ(s.unitsSwitchTaps, 5208);
   EXPECT_TRUE(s.graphAddress.starts_with("https://"));
   for (const auto& l : s.lingue) {
     for (const std::string* link : {&l.appPage, &l.sharePicture, &l.portal, &l.feedbackForm, &l.videoChannel,
@@ -159,13 +161,16 @@ TEST(BuildSettings, MissingOrUnsafeValuesAreReportedByNameAndNeverByValue) {
                             "[app]\nCodiceAppID = 1234\n"
                             "[service]\nregistration_host = http://service.vivakor.example/\npassa = Sekr3t\n"
                             "feed_host = https://feed.vivakor.example\n"
-                            "[debug]\nhold_frames = -4\n");
+                            "[debug]\nhold_frames = -4\nlanguage_switch_taps = 100\nunits_switch_taps = 0\n");
   RecordingDiagnostics diag;
   BuildSettings s = BuildSettings::load(file, diag);
   EXPECT_TRUE(s.CodiceAppID.empty()) << "not one letter and three digits";
   EXPECT_TRUE(s.registrationUrl.empty()) << "the password never travels in clear";
   EXPECT_EQ(s.articlesFeed, "https://feed.vivakor.example/articolo_app_uno_titolo.php");
   EXPECT_EQ(s.debugHoldFrames, 150);
+  EXPECT_EQ(s.languageSwitchTaps, 21) << "two digits at most";
+  EXPECT_EQ(s.unitsSwitchTaps, 5208);
+  EXPECT_TRUE(diag.contains("language_switch_taps"));
   EXPECT_TRUE(diag.contains("links_it/app_page"));
   EXPECT_TRUE(diag.contains("registration_host"));
   for (const auto& line : diag.lines) EXPECT_EQ(line.find("Sekr3t"), std::string::npos) << line;
