@@ -452,7 +452,7 @@ def draw_exercises(sh, skeletons):
                     skeletons.append(figures.skeleton_row(target, i, p, j))
         # Icon: the figure in its most telling pose on a pale disc.
         icon_pose = parse_keys(icon, poses, where)[0] if icon else strips["A"][-1]
-        sh.add(f"SPR_E{eid}_ICONA", 120, 120, circle(0, 0, 60, APP_PALE) + centred_figure(icon_pose, 0, -6, 0.36),
+        sh.add(f"SPR_E{eid}_ICONA", 120, 120, circle(0, 0, 60, APP_PALE) + centred_figure(icon_pose, 0, 32 - 68 * 0.33, 0.33),
                role=f"exercise {eid} icon")
         # Hint: the easier variant's two ends side by side, on a white card, in green.
         hint_keys = parse_keys(hint, poses, where) if hint else strips["A"][:1] + strips["A"][-1:]
@@ -480,6 +480,173 @@ def draw_rest(sh, poses):
     body += group(z, 40, -80) + group(z2, 78, -105)
     body += path("M-100 -70 A34 34 0 1 0 -62 -112 A27 27 0 0 1 -100 -70 Z", fill="#f6b54c")
     sh.add("SPR_RIPOSO_ESECUZIONE", 300, 240, body, role="rest day picture")
+
+
+# ---------------------------------------------------------------- program, goal and app pictures
+
+# Digits as strokes on the 10 x 14 grid of LETTERS, for the numbers on goal badges.
+DIGITS = {
+    "0": "M5 0 A5 7 0 1 0 5.01 0 Z", "1": "M2 3 L6 0 V14", "2": "M0 3 A5 4 0 1 1 9 6 L0 14 H10",
+    "3": "M0 1 H9 L4 6 A4.5 4.2 0 1 1 0 12", "4": "M7 14 V0 L0 10 H10", "5": "M9 0 H1 L0 6 A5 4.5 0 1 1 0 13",
+    "6": "M8 0 A7 8 0 0 0 0 9 A5 4.8 0 1 0 1 7", "7": "M0 0 H10 L4 14", "8": "M5 7 A4 3.5 0 1 1 5.01 7 A5 3.5 0 1 0 5 7 Z",
+    "9": "M9 7 A5 4.8 0 1 0 9 5 A7 8 0 0 1 2 14",
+}
+
+
+def numerals(text, cx, cy, size, colour, weight):
+    """The digits of `text` centred on (cx, cy); `size` is their height."""
+    k = size / 14
+    width = len(text) * 10 * k + (len(text) - 1) * 3 * k
+    out, x = [], cx - width / 2
+    for ch in text:
+        out.append(f'<path transform="translate({fmt(x)} {fmt(cy - size / 2)}) scale({fmt(k)})" d="{DIGITS[ch]}" '
+                   f'fill="none" stroke="{colour}" stroke-width="{fmt(weight / k)}" stroke-linecap="round" '
+                   f'stroke-linejoin="round"/>')
+        x += 13 * k
+    return "".join(out)
+
+
+def sparkles(points, opacity="0.35"):
+    """Soft white discs behind a picture on a coloured band."""
+    return "".join(circle(x, y, r, WHITE, f' fill-opacity="{opacity}"') for x, y, r in points)
+
+
+def calendar_sheet(x, y, w, h, weeks, done, colour):
+    """A calendar page: a coloured header, `weeks` rows of seven days, the first `done` ticked."""
+    body = rect(x, y, w, h, WHITE, 10) + rect(x, y, w, 26, colour, 10) + rect(x, y + 14, w, 12, colour)
+    body += circle(x + w * 0.3, y + 2, 5, DARK) + circle(x + w * 0.7, y + 2, 5, DARK)
+    cell_w, cell_h = (w - 16) / 7, (h - 38) / weeks
+    for row in range(weeks):
+        for col in range(7):
+            n = row * 7 + col
+            cx, cy = x + 8 + cell_w * (col + 0.5), y + 32 + cell_h * (row + 0.5)
+            if n < done:
+                body += circle(cx, cy, min(cell_w, cell_h) * 0.36, GREEN)
+                body += path(f"M{fmt(cx - 4)} {fmt(cy)} L{fmt(cx - 1)} {fmt(cy + 3)} L{fmt(cx + 4)} {fmt(cy - 3)}",
+                             stroke=WHITE, width=2)
+            else:
+                body += circle(cx, cy, min(cell_w, cell_h) * 0.18, LIGHT_GREY)
+    return body
+
+
+def bolt(x, y, k, colour):
+    return path(f"M{fmt(x + 4 * k)} {fmt(y - 20 * k)} L{fmt(x - 8 * k)} {fmt(y + 2 * k)} H{fmt(x + 1 * k)} "
+                f"L{fmt(x - 4 * k)} {fmt(y + 20 * k)} L{fmt(x + 9 * k)} {fmt(y - 4 * k)} H{fmt(x)} Z", fill=colour)
+
+
+def draw_program_pictures(sh, poses):
+    """The program pictures: a figure doing the program's work on the card's coloured top (the
+    big cards) or beside the calendar page of a calendar program (the band over its calendar)."""
+    def fig(name, x, y, scale, shirt=WHITE):
+        # x, y = where the figure stands: its feet on that point.
+        return centred_figure(poses[name], x, y - 68 * scale, scale, shirt=shirt)
+    cards = {
+        "SPR_PROGRAMMA_P93": (sparkles([(-95, -10, 40), (95, 10, 34), (0, 8, 58)], "0.22")
+                              + bolt(-62, -8, 1.6, "#ffd54f") + bolt(70, -22, 1.1, "#ffd54f")
+                              + fig("jump_up", 0, 62, 0.44, "#ffd54f"), "HIIT circuit card: a jump between lightning bolts"),
+        "SPR_PROGRAMMA_P76": (sparkles([(-100, 0, 40), (100, -10, 36), (0, 10, 60)], "0.22")
+                              + fig("crunch_up", 0, 58, 0.62), "abs card: a crunch"),
+        "SPR_PROGRAMMA_P73": (sparkles([(-90, 0, 40), (90, 0, 40)], "0.22") + fig("f_jack_open", 0, 62, 0.46),
+                              "cardio card: a jumping jack"),
+        "SPR_PROGRAMMA_P74": (sparkles([(-90, 0, 40), (90, 0, 40)], "0.22") + fig("squat", 0, 62, 0.5),
+                              "toning card: a squat"),
+        "SPR_PROGRAMMA_P80": (sparkles([(-90, 0, 40), (90, 0, 40)], "0.22") + fig("fold", 0, 62, 0.5),
+                              "cool-down card: a forward fold"),
+    }
+    for name, (body, role) in cards.items():
+        sh.add(name, 300, 140, body, role=role)
+    # The calendar bands (220 high over the column): the weeks to come and a figure at work.
+    bands = {
+        "SPR_PROGRAMMA_P75": (4, 9, "lunge_r", "4-week challenge band: four weeks of days, the first ones ticked"),
+        "SPR_PROGRAMMA_P77": (2, 5, "squat_hands", "next-level band: two weeks of days, the first ones ticked"),
+    }
+    for name, (weeks, done, pose, role) in bands.items():
+        body = sparkles([(-150, -50, 46), (160, 60, 40), (40, -70, 24)], "0.25")
+        body += group(calendar_sheet(-70, -70, 140, 140, weeks, done, DARK), -85, 0)
+        body += fig(pose, 100, 85, 0.6)
+        sh.add(name, 420, 200, body, role=role)
+
+
+# Goals: the exercise and the target of each, in a colour of its own.
+GOALS = {
+    "13": ("f_jack_open", "30", "#ff7043", False),
+    "14": ("pushup_down", "20", "#5c6bc0", False),
+    "15": ("forearm_plank", "45", "#26a69a", True),
+    "16": ("jump_up", "15", "#ef5350", False),
+    "17": ("squat", "25", "#ab47bc", False),
+    "18": ("forearm_plank", "2", "#8d6e63", True),
+    "19": (None, "7", "#26a69a", False),
+    "20": ("mc_r", "50", "#ffa726", False),
+}
+
+
+def goal_badge(x, y, r, number, colour, timed):
+    """The goal's target on a white disc: a count, or seconds and minutes on a stopwatch."""
+    body = ""
+    if timed:
+        body += rect(x - r * 0.22, y - r * 1.28, r * 0.44, r * 0.3, WHITE, r * 0.08)
+    body += circle(x, y, r, WHITE) + ring(x, y, r * 0.86, colour, r * 0.12)
+    body += numerals(number, x, y, r * (0.75 if len(number) < 2 else 0.7), colour, r * 0.16)
+    return body
+
+
+def draw_goal_pictures(sh, poses):
+    for gid, (pose, number, colour, timed) in GOALS.items():
+        pale = _pale(colour)
+        if pose:
+            small = centred_figure(poses[pose], -4, 28 - 68 * 0.26, 0.26)
+            big = centred_figure(poses[pose], 0, 82 - 68 * 0.7, 0.7)
+        else:  # the first week of the challenge: its calendar page
+            small = group(calendar_sheet(-22, -22, 44, 44, 1, 7, colour), -4, 0)
+            big = calendar_sheet(-95, -55, 130, 110, 1, 7, colour) + centred_figure(poses["stand_arms_up"], 62, 30, 0.42)
+        sh.add(f"SPR_O{gid}_ICONA", 90, 90, circle(0, 0, 42, pale) + small + goal_badge(27, 27, 15, number, colour, timed),
+               role=f"goal {gid} row icon: its exercise and target")
+        art = circle(0, 0, 118, pale) + big + goal_badge(78, -70, 34, number, colour, timed)
+        art += "".join(path(f"M{fmt(x)} {fmt(y - 7)} L{fmt(x + 2)} {fmt(y - 2)} L{fmt(x + 7)} {fmt(y)} L{fmt(x + 2)} "
+                            f"{fmt(y + 2)} L{fmt(x)} {fmt(y + 7)} L{fmt(x - 2)} {fmt(y + 2)} L{fmt(x - 7)} {fmt(y)} "
+                            f"L{fmt(x - 2)} {fmt(y - 2)} Z", fill=colour) for x, y in ((-88, -62), (-70, 70), (92, 40)))
+        sh.add(f"SPR_O{gid}_ILLUSTRAZIONE", 260, 260, art, role=f"goal {gid} illustration: its exercise and target")
+
+
+def _pale(colour):
+    c = colour.lstrip("#")
+    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
+    return "#%02x%02x%02x" % tuple(round(v + (255 - v) * 0.82) for v in (r, g, b))
+
+
+# The other apps: one colour and one white symbol each.
+APP_ICONS = {
+    "App_A": ("#eb3f79", ring(0, 0, 30, WHITE, 6) + path("M-15 -12 L-3 14 L6 -5 L10 2 L17 -16", stroke=WHITE, width=6),
+              "home workouts: the app's mark"),
+    "App_L": ("#26a69a", rect(-30, -6, 60, 12, WHITE, 4) + rect(-34, -18, 12, 36, WHITE, 4) + rect(22, -18, 12, 36, WHITE, 4)
+              + rect(-42, -11, 8, 22, WHITE, 3) + rect(34, -11, 8, 22, WHITE, 3), "exercise guide: a dumbbell"),
+    "App_D": ("#5c6bc0", rect(-28, -24, 56, 50, "none", 6, f' stroke="{WHITE}" stroke-width="5"') + rect(-28, -24, 56, 13, WHITE, 4)
+              + path("M-15 -32 V-18 M15 -32 V-18", stroke=WHITE, width=5)
+              + path("M-14 6 L-5 14 L14 -4", stroke=WHITE, width=5), "training programs: a calendar with a tick"),
+    "App_N": ("#7cb342", path("M-30 0 H30 A30 28 0 0 1 -30 0 Z", fill=WHITE)
+              + path("M-6 -4 C-18 -22 -4 -34 8 -36 C12 -22 6 -10 -6 -4 Z M4 -6 C10 -20 24 -22 30 -18 C26 -8 16 -4 4 -6 Z",
+                     fill=WHITE), "light recipes: a bowl with leaves"),
+    "App_E": ("#ffa726", rect(-26, -30, 52, 60, "none", 5, f' stroke="{WHITE}" stroke-width="5"')
+              + path("M-15 -16 H15 M-15 -4 H15 M-15 8 H4", stroke=WHITE, width=4)
+              + path("M10 26 L30 -2 L37 4 L17 32 L8 34 Z", fill=WHITE), "blog: a page and a pen"),
+    "App_G": ("#42a5f5", ring(0, 0, 32, WHITE, 5) + path("M-10 -8 A10 10 0 1 1 2 2 Q0 4 0 10", stroke=WHITE, width=6)
+              + circle(0, 21, 4, WHITE), "questions: a question mark"),
+    "App_F": ("#ab47bc", path("M0 -32 L9 -10 L32 -8 L14 7 L20 30 L0 17 L-20 30 L-14 7 L-32 -8 L-9 -10 Z", fill=WHITE),
+              "what's new: a star"),
+    "App_H": ("#ef5350", ring(0, 0, 26, WHITE, 12) + path("M-18 -18 L-8 -8 M18 -18 L8 -8 M-18 18 L-8 8 M18 18 L8 8",
+                                                         stroke="#ef5350", width=7), "support: a lifebuoy"),
+}
+
+
+def draw_app_icons(sh):
+    for key, (colour, symbol, role) in APP_ICONS.items():
+        sh.add(f"SPR_ICONA_{key}", 110, 110, rect(-50, -50, 100, 100, colour, 22) + symbol, role=f"app icon, {role}")
+
+
+def draw_content_pictures(sh, poses):
+    draw_program_pictures(sh, poses)
+    draw_goal_pictures(sh, poses)
+    draw_app_icons(sh)
 
 
 def draw_data_named(sh):
@@ -521,6 +688,7 @@ def build():
     poses = load_poses() if (TOOLS / "poses.tsv").exists() else {}
     draw_rest(sh, poses)
     draw_exercises(sh, sh.skeletons)
+    draw_content_pictures(sh, poses)
     draw_data_named(sh)
     return sh
 
