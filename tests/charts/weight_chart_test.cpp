@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "charts_support.h"
 #include "body/body_services.h"
+#include "kit/scrollers.h"
 #include "kit/transitions.h"
 #include "platform/numbers.h"
 
@@ -291,6 +293,91 @@ TEST(WeightChart, ScreenViewsOnPhonesOnlyOneABuild) {
   ChartApp desktop;
   desktop.show(ROOM_MAIN_TRACK_PESO);
   for (const auto& r : desktop.t->fakes().analytics->records) EXPECT_NE(r.kind, "screen");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WeightChart, MissingOrSpoiledMapsCountAsEmpty) {
+  TestOptions o;
+  o.date = DateTime{2026, 12, 26, 9, 0, 0};
+  ChartApp c(o);
+  saveMapFile(c.t->app(), kProfileFile, ValueMap{{"PesoInKg", 64.5}, {"PesoInLb", 142.0}});
+  std::filesystem::remove(c.t->saveDir() / kKgFile);
+  {
+    std::ofstream spoiled(c.t->saveDir() / kCaloFile, std::ios::trunc);
+    spoiled << "not a map";
+  }
+  c.show(ROOM_MAIN_TRACK_PESO);
+  ASSERT_NE(c.peso(), nullptr);
+  std::vector<double> values;
+  for (const auto& p : c.peso()->points()) values.push_back(p.value);
+  EXPECT_EQ(values, std::vector<double>(7, 64.5)) << "the profile weight fills the week";
+  EXPECT_EQ(c.drawn(DrawCall::Kind::Sprite, "SPR_PUNTO").size(), 7u) << "the card always draws a series";
+  EXPECT_TRUE(c.t->hasText("64.50 Kg"));
+  for (const auto& p : c.calorie()->points()) EXPECT_EQ(p.value, 0);
+  EXPECT_EQ(c.textsNamed("0 Cal").size(), 7u);
+}
+
+TEST(WeightChart, AWeightOfManyDigitsKeepsBothCardsInsideTheCap) {
+  TestOptions o;
+  o.date = DateTime{2026, 12, 20, 9, 0, 0};
+  ChartApp c(o);
+  c.t->g().QualeUnita = "KgCm";
+  c.nextDays(6);  // the start-up 0 stays under the 20th
+  c.show(ROOM_MAIN_TRACK_PESO);
+  c.enterWeight("1" + std::string(25, '0'));
+  c.framesIn(10);
+  ASSERT_EQ(c.t->room(), ROOM_MAIN_TRACK_PESO);
+  OBJ_MAIN_TRACK_PESO* p = c.peso();
+  ASSERT_NE(p, nullptr);
+  EXPECT_DOUBLE_EQ(p->cardHeight(), chart::kMaxCardHeight);
+  EXPECT_EQ(c.t->rt().roomHeight(), static_cast<int>(170 + chart::kMaxCardHeight + 20 + 300 + 20));
+  EXPECT_EQ(c.t->rt().instanceCount(OBJ_SCROLL_MAIN::kName), 1);
+  auto dots = c.drawn(DrawCall::Kind::Sprite, "SPR_PUNTO");
+  ASSERT_EQ(dots.size(), 7u);
+  for (const DrawCall* d : dots) {
+    EXPECT_GT(d->y, p->cardY() + 100);
+    EXPECT_LT(d->y, p->cardBottom() - 100);
+  }
+  // The long value shrinks to its column.
+  const chart::Label& big = p->series().values.back();
+  EXPECT_LT(big.scale, chart::kLabelScale);
+  EXPECT_LE(c.t->renderer().textWidth(big.text, chart::valueStyle(big.scale)), p->placement().distanza);
+  // The title row shrinks rather than run under the range button.
+  const DrawCall* unit = c.textsNamed("Kg").at(0);
+  EXPECT_LT(unit->x + c.t->renderer().textWidth("Kg", unit->style), p->rangeButton().x);
+}
+
+TEST(WeightChart, SixMonthDatesShrinkToTheirColumnsOnASlimPhone) {
+  TestOptions o;
+  o.platform = PlatformKind::Android;
+  o.displayWidth = 1080;
+  o.displayHeight = 2340;
+  ChartApp c(o);
+  for (const char* lingua : {"it", "es", "en"}) {
+    c.t->g().GlobalLingua = lingua;
+    c.t->g().RangeTempoPeso = "6Mesi";
+    c.t->g().RangeTempoCalorie = "6Mesi";
+    c.show(ROOM_MAIN_TRACK_PESO);
+    ASSERT_LT(c.t->g().Larghezza, 480) << "a slim phone";
+    for (const chart::LineSeries* s : {&c.peso()->series(), &c.calorie()->series()}) {
+      ASSERT_EQ(s->dates.size(), 6u);
+      float lastRight = -1;
+      for (std::size_t k = 0; k < 6; ++k) {
+        const float w = c.t->renderer().textWidth(s->dates[k].text, chart::dateStyle(s->dates[k].scale));
+        EXPECT_GT(s->px[k] - w / 2, lastRight + 4) << lingua << " date " << k << " clear of the one before";
+        lastRight = s->px[k] + w / 2;
+        EXPECT_FLOAT_EQ(s->dates[k].scale, s->dates[0].scale) << "one size for the row";
+      }
+      EXPECT_LT(lastRight, c.t->g().Larghezza - 20) << lingua << " inside the card";
+    }
+    // The title row and the edit text stay on the card.
+    const DrawCall* modifica = c.t->text(SCR_TXT_MAIN_STATISTICHE(lingua).TxtModificaPeso);
+    ASSERT_NE(modifica, nullptr);
+    EXPECT_GT(modifica->x, 20);
+  }
 }
 
 }  // namespace
