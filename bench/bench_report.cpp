@@ -111,6 +111,28 @@ std::string screensTable(const std::map<std::string, Run>& runs, int& misses) {
   return out.str();
 }
 
+// The charts read a half-year history when they are built; their steady frames must not touch
+// it again (no file read, no allocation).
+std::string chartsTable(const std::map<std::string, Run>& runs, int& misses) {
+  std::ostringstream out;
+  out << "### Chart screens with a 180-day history (recording renderer)\n\n"
+      << "The most heap allocations and read calls of any steady frame. Goal: none of either.\n\n"
+      << "| screen | allocations | read calls | goal |\n|---|---:|---:|---|\n";
+  for (const char* screen : {"ROOM_MAIN_TRACK_CALORIE", "ROOM_MAIN_TRACK_PESO"}) {
+    const Run* r = find(runs, std::string("BM_Screen/recording/") + screen);
+    if (!r || !r->error.empty() || !r->counters.count("allocs")) {
+      out << "| " << screen << " | | | not measured" << (r ? ": " + r->error : std::string()) << " |\n";
+      continue;
+    }
+    const double allocs = r->counters.at("allocs");
+    const double reads = r->counters.count("reads") ? r->counters.at("reads") : 0;
+    const bool met = allocs == 0 && reads == 0;
+    if (!met) ++misses;
+    out << "| " << screen << " | " << fmt(allocs, 0) << " | " << fmt(reads, 0) << " | " << verdict(met) << " |\n";
+  }
+  return out.str();
+}
+
 std::string figuresTable(const std::map<std::string, Run>& runs, int& misses) {
   std::ostringstream out;
   out << "### Whole app\n\n| figure | value | goal | result |\n|---|---:|---|---|\n";
@@ -211,7 +233,7 @@ int main(int argc, char** argv) {
   md << "## Benchmark results\n\n"
      << "Run " << ctx.value("date", "") << " on " << ctx.value("host_name", "") << " ("
      << ctx.value("num_cpus", 0) << " CPUs), release build, `make bench`.\n\n";
-  md << figuresTable(runs, misses) << "\n" << screensTable(runs, misses);
+  md << figuresTable(runs, misses) << "\n" << screensTable(runs, misses) << "\n" << chartsTable(runs, misses);
   md << "\n" << misses << " goal(s) missed" << (misses ? ": each is a finding to fix." : ".") << "\n";
   std::cout << md.str();
   std::ofstream out(argv[2]);

@@ -2,15 +2,21 @@
 // renderer and on the offscreen SDL renderer, beside an empty screen's frame on the same
 // renderer. Each iteration times one steady frame of the screen; the frames that build it
 // (the first visit, and the return after a screen moves on by itself) are timed apart, and the
-// slowest is reported as build_ms.
+// slowest is reported as build_ms. Every app carries half a year of weights and calories, as a
+// long-time user's does, and each steady frame's heap allocations and read calls are counted
+// (the most of any frame: allocs, reads).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 
+#include "bench_alloc.h"
 #include "bench_app.h"
 #include "bench_screens.h"
+#include "core/stores.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -20,6 +26,38 @@ double timedFrame(App& app) {
   const auto t0 = Clock::now();
   app.frame({});
   return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+// What one steady frame cost besides its time.
+struct FrameCost {
+  long long allocs = 0, reads = 0;
+};
+
+double countedFrame(App& app, FrameCost& most, long long readOverhead) {
+  const long long r0 = readCallCount();
+  const long long a0 = allocationCount();
+  const double t = timedFrame(app);
+  const long long a1 = allocationCount();
+  const long long r1 = readCallCount();
+  most.allocs = std::max(most.allocs, a1 - a0);
+  if (r0 >= 0 && r1 >= 0) most.reads = std::max(most.reads, r1 - r0 - readOverhead);
+  return t;
+}
+
+// 181 days of weights (a kilogram lost every ten days) and a workout every other day.
+void writeHalfYear(App& app) {
+  const AppGlobals& g = app.globals();
+  ValueMap kg, lb, calories;
+  for (int i = 0; i <= 180; ++i) {
+    const std::string key = dayKeyDaysAgo(app, i);
+    const double w = 90 - i / 10.0;
+    kg[key] = numberToText(w);
+    lb[key] = std::round(w * 2.2046);
+    if (i % 2 == 0) calories[key] = 150.0 + i % 7 * 20;
+  }
+  saveMapFile(app, g.NomeFileTrackPesoInKg, kg);
+  saveMapFile(app, g.NomeFileTrackPesoInLb, lb);
+  saveMapFile(app, g.NomeFileTrackCalorie, calories);
 }
 
 void screenFrames(benchmark::State& state, BenchRenderer kind, ScreenId room) {
@@ -39,6 +77,7 @@ void screenFrames(benchmark::State& state, BenchRenderer kind, ScreenId room) {
   g.GlobalTotaleEsercizi = 1;
   // A user with a social session, so the screens behind the login show themselves.
   g.Auth = 1;
+  writeHalfYear(*app);
   double buildMax = 0;
   long builds = 0, movedOn = 0;
   auto build = [&] {
@@ -47,7 +86,10 @@ void screenFrames(benchmark::State& state, BenchRenderer kind, ScreenId room) {
     ++builds;
   };
   build();
-  for (int i = 0; i < 3 && rt.currentRoom() == room; ++i) timedFrame(*app);  // rows finish their layout
+  // Rows finish their layout; the charts' cards take seven frames and may restart once.
+  for (int i = 0; i < 12 && rt.currentRoom() == room; ++i) timedFrame(*app);
+  const long long readOverhead = readCallOverhead();
+  FrameCost most;
   for (auto _ : state) {
     // One clean frame: the screen was up before it and is still up after it.
     double t = 0;
@@ -55,7 +97,7 @@ void screenFrames(benchmark::State& state, BenchRenderer kind, ScreenId room) {
       if (app->ended()) break;
       if (rt.currentRoom() != room) build();
       if (rt.currentRoom() != room) continue;
-      t = timedFrame(*app);
+      t = countedFrame(*app, most, readOverhead);
       if (rt.currentRoom() == room) break;
       ++movedOn;
       t = 0;
@@ -70,6 +112,8 @@ void screenFrames(benchmark::State& state, BenchRenderer kind, ScreenId room) {
   state.counters["builds"] = static_cast<double>(builds);
   state.counters["moved_on"] = static_cast<double>(movedOn);
   state.counters["instances"] = static_cast<double>(rt.instanceCount());
+  state.counters["allocs"] = static_cast<double>(most.allocs);
+  state.counters["reads"] = static_cast<double>(most.reads);
 }
 
 }  // namespace
