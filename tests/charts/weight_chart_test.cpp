@@ -228,6 +228,15 @@ TEST(WeightChart, TheKeypadsCloseSquareRebuildsWithoutWritingAndBackLeaves) {
   c.t->back();
   c.framesIn(30);
   EXPECT_EQ(c.t->room(), ROOM_MAIN_HOME);
+  // Leaving while the ripple grows takes it along: no keypad opens over the next screen.
+  c.show(ROOM_MAIN_TRACK_PESO);
+  c.tapButton(c.peso()->topEdit());
+  c.framesIn(6);
+  ASSERT_EQ(c.t->rt().instanceCount(OBJ_ANIMA_RIPPLE_SCRIPT::kName), 1);
+  c.t->back();
+  c.framesIn(30);
+  EXPECT_EQ(c.t->room(), ROOM_MAIN_HOME);
+  EXPECT_EQ(c.keypad(), nullptr);
 }
 
 // 180 days of weights and calories in a save folder, as a long-time user has them.
@@ -314,7 +323,11 @@ TEST(WeightChart, MissingOrSpoiledMapsCountAsEmpty) {
   std::vector<double> values;
   for (const auto& p : c.peso()->points()) values.push_back(p.value);
   EXPECT_EQ(values, std::vector<double>(7, 64.5)) << "the profile weight fills the week";
-  EXPECT_EQ(c.drawn(DrawCall::Kind::Sprite, "SPR_PUNTO").size(), 7u) << "the card always draws a series";
+  // All equal: no span, a 400-px card, every point on its middle line.
+  EXPECT_DOUBLE_EQ(c.peso()->cardHeight(), 400);
+  auto dots = c.drawn(DrawCall::Kind::Sprite, "SPR_PUNTO");
+  ASSERT_EQ(dots.size(), 7u) << "the card always draws a series";
+  for (const DrawCall* d : dots) EXPECT_FLOAT_EQ(d->y, 170 + 200);
   EXPECT_TRUE(c.t->hasText("64.50 Kg"));
   for (const auto& p : c.calorie()->points()) EXPECT_EQ(p.value, 0);
   EXPECT_EQ(c.textsNamed("0 Cal").size(), 7u);
