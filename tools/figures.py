@@ -394,8 +394,8 @@ def torso(j, p, shirt, legs):
         # Seen from the front: a waist between broad shoulders, shorts across both hips.
         rs = RADIUS["shoulder"] + 3
         body.append(capsule(hip, mid, RADIUS["hip"], RADIUS["hip"] + 1, shirt) + capsule(mid, sh, RADIUS["hip"] + 1, rs, shirt))
-        body.append(capsule(j["hip_n"], j["hip_f"], RADIUS["hip_limb"] + 1, RADIUS["hip_limb"] + 1, legs))
-        body.append(capsule(hip, lerp(hip, mid, 0.3), RADIUS["hip"] - 1, RADIUS["hip"] - 1, legs))
+        body.append(capsule(j["hip_n"], j["hip_f"], RADIUS["hip_limb"] - 1, RADIUS["hip_limb"] - 1, legs))
+        body.append(capsule(hip, lerp(hip, mid, 0.28), RADIUS["hip"], RADIUS["hip"], legs))
         return "".join(body)
     rh, rs = RADIUS["hip"], RADIUS["shoulder"]
     body.append(capsule(hip, mid, rh, (rh + rs) / 2, shirt) + capsule(mid, sh, (rh + rs) / 2, rs, shirt))
