@@ -35,7 +35,7 @@ void OBJ_ESECUZIONE_DX::create() {
 }
 
 void OBJ_ESECUZIONE_DX::skip() {
-  PASSAGGIO = 1;
+  ExecutionScreen::skip();
   TimeCambiaLato = 0;  // straight to the left side, without the curtain
 }
 

@@ -8,5 +8,14 @@ class PlayerScreen : public Controller {
   int PASSAGGIO = 0;
   int Passato = 0;  // the hand-over ripple started
   // Skip: hands over at once (the right side also cuts its side-change countdown).
-  virtual void skip() { PASSAGGIO = 1; }
+  virtual void skip() {
+    PASSAGGIO = 1;
+    skipped_ = true;
+  }
+  // Skipped by the user: the screen's voices start nothing more, so the silence Skip makes holds
+  // while the ripple runs.
+  bool skipped() const { return skipped_; }
+
+ private:
+  bool skipped_ = false;
 };

@@ -2,12 +2,19 @@
 
 #include <cmath>
 
+#include "player/player_screen.h"
+
 namespace {
 
 constexpr int kSetup = 0;  // timer: one frame after creation
 
 std::string exerciseClip(const AppGlobals& g, std::string_view kind) {
   return "SOU_E" + g.GlobalIdEsercizio + "_" + std::string(kind) + "_" + g.GlobalLingua;
+}
+
+bool screenSkipped(const AppObject& o) {
+  const auto* screen = o.runtime().find<PlayerScreen>();
+  return screen && screen->skipped();
 }
 
 }  // namespace
@@ -75,7 +82,7 @@ void OBJ_AUDIO_PREPARATI::timer(int n) {
 }
 
 void OBJ_AUDIO_PREPARATI::step() {
-  if (S_ == 0) return;
+  if (S_ == 0 || screenSkipped(*this)) return;
   WorkoutAudio a(app());
   const double s = g().GlobalSecondoCorrente;
   if (s <= S_ - 1) a.voice(prossimo_);
@@ -121,7 +128,7 @@ bool OBJ_AUDIO_ESECUZIONE::coachingPlaying() const {
 }
 
 void OBJ_AUDIO_ESECUZIONE::step() {
-  if (Quenzaro != 1) return;
+  if (Quenzaro != 1 || screenSkipped(*this)) return;
   WorkoutAudio a(app());
   if (TipoEsecuzione == "Ripetizioni") counted(a, g().GlobalRipetizioniEffettuate);
   else timed(a, g().GlobalSecondoCorrente);
@@ -171,12 +178,9 @@ void OBJ_AUDIO_MUSICA::timer(int n) {
 void OBJ_AUDIO_MUSICA::step() {
   WorkoutAudio a(app());
   if (lato != "destra" && TipoEsecuzione == "Tempo" && g().GlobalSecondoCorrente <= 0) a.stopMusic();
+  // Every frame, so a track started again under a tip (the music toggle) is lowered too.
   const auto* voice = runtime().find<OBJ_AUDIO_ESECUZIONE>();
-  const bool under = voice && voice->coachingPlaying();
-  if (under != ducked_) {
-    ducked_ = under;
-    a.duckMusic(under);
-  }
+  a.duckMusic(voice && voice->coachingPlaying());
 }
 
 void registerWorkoutVoices(App& app) {

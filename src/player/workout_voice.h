@@ -77,9 +77,6 @@ class OBJ_AUDIO_MUSICA final : public AppObject {
   void create() override;
   void timer(int n) override;
   void step() override;
-
- private:
-  bool ducked_ = false;
 };
 
 void registerWorkoutVoices(App& app);

@@ -132,9 +132,11 @@ TEST(Animations, BreathingGuideOnlyOnExecutionScreensAndWhileSwitchedOn) {
     p.frames(60);
     EXPECT_EQ(p.played("SOU_RESPIRO_VELOCE"), nullptr) << "never on the get-ready screen";
     ASSERT_GE(p.until(ROOM_ESECUZIONE), 0);
-    p.frames(100);
+    p.frames(200);  // the loop's clip lasts 2.8 s
     EXPECT_EQ(p.played("SOU_RESPIRO_VELOCE") != nullptr, c.heard);
-    if (c.heard) EXPECT_GE(p.playCount("SOU_RESPIRO_VELOCE"), 3) << "started again whenever it ends";
+    if (c.heard) {
+      EXPECT_GE(p.playCount("SOU_RESPIRO_VELOCE"), 3) << "started again whenever it ends";
+    }
   }
 }
 

@@ -85,7 +85,6 @@ class Player {
       : root_(makeDataRoot(day, overrides)), t_(options(root_, language, phoneW, phoneH)) {
     EXPECT_TRUE(t_.startUp());
     t_.g().GlobalDebug = debug ? 1 : 0;
-    t_.audio().setClipLength(1000);  // every clip lasts 30 frames
   }
   ~Player() {
     std::error_code ec;

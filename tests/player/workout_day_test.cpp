@@ -101,7 +101,7 @@ TEST(WorkoutDay, VoiceSwitchedOffSilencesOnlyTheCoaching) {
 TEST(WorkoutDay, MusicDucksUnderATipAndComesBack) {
   Player p(Day{{{1, 0, 45}}});
   p.start();
-  p.frames(5 * 30);  // "can't make it" at 43 seconds left, then tip A at 37
+  p.frames(20 * 30);  // "can't make it" at 43 seconds left, tip A at 37, tip B at 30
   bool down = false, up = false;
   for (const auto& c : p.t().audio().history()) {
     if (c.op != "gain" || c.name != kTrack) continue;
@@ -116,6 +116,7 @@ TEST(WorkoutDay, MusicDucksUnderATipAndComesBack) {
 TEST(WorkoutDay, CountedExerciseEndsAtTheTargetWithTheRepetitionVoice) {
   // Exercise 1 is a looped strip: one repetition each time its last frame shows.
   Player p(Day{{{1, 0, 0, 12}}});
+  p.t().audio().setClipLength(500);  // short clips: none holds the next back
   p.start();
   ASSERT_EQ(p.t().room(), ROOM_ESECUZIONE);
   p.frame();

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "core/screen_table.h"
 #include "programs/obj_info_new.h"
@@ -54,13 +52,8 @@ TEST(ProgramInfo, MissingSectionsShowFreeDaysAndNoText) {
 
 // The fill colour of a one-colour picture, read from its SVG file.
 std::optional<Color> pictureFill(TestApp& t, std::string_view name) {
-  const SpriteAsset* a = t.app().assets().sprite(name);
-  if (!a || a->frames.empty()) return std::nullopt;
-  std::ifstream in(a->frames[0]);
-  std::stringstream svg;
-  svg << in.rdbuf();
   std::smatch m;
-  const std::string text = svg.str();
+  const std::string text = t.pictureSource(name);
   if (!std::regex_search(text, m, std::regex("fill=\"#([0-9a-fA-F]{6})\""))) return std::nullopt;
   const unsigned v = static_cast<unsigned>(std::stoul(m[1].str(), nullptr, 16));
   return Color{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>((v >> 8) & 0xff),

@@ -1,7 +1,12 @@
 #include "harness.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <unistd.h>
 
 #include "app/registration.h"
@@ -16,6 +21,38 @@ std::filesystem::path freshTempDir() {
   std::filesystem::remove_all(base);
   std::filesystem::create_directories(base);
   return base;
+}
+
+std::uint32_t littleEndian(const unsigned char* b, int n) {
+  std::uint32_t v = 0;
+  for (int i = n - 1; i >= 0; --i) v = (v << 8) | b[i];
+  return v;
+}
+
+// The playing time of a PCM WAV file in milliseconds from its header (0 when it is not one).
+int wavLengthMs(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char riff[12];
+  if (!in.read(reinterpret_cast<char*>(riff), 12) || std::string(riff, riff + 4) != "RIFF" ||
+      std::string(riff + 8, riff + 12) != "WAVE")
+    return 0;
+  std::uint32_t byteRate = 0;
+  unsigned char chunk[8];
+  while (in.read(reinterpret_cast<char*>(chunk), 8)) {
+    const std::string id(chunk, chunk + 4);
+    const std::uint32_t size = littleEndian(chunk + 4, 4);
+    if (id == "fmt ") {
+      unsigned char fmt[16];
+      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return 0;
+      byteRate = littleEndian(fmt + 8, 4);
+      in.seekg(size - 16 + (size & 1), std::ios::cur);
+    } else if (id == "data") {
+      return byteRate > 0 ? static_cast<int>(std::uint64_t{size} * 1000 / byteRate) : 0;
+    } else {
+      in.seekg(size + (size & 1), std::ios::cur);
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -50,6 +87,16 @@ TestApp::TestApp(TestOptions options) : options_(std::move(options)) {
 
   AssetRegistry* assets = s.assets.get();
   auto audio = std::make_unique<RecordingAudioPlayer>([assets](std::string_view n) { return assets->isSound(n); });
+  // Each clip lasts as long as its file plays, so overlaps and held-back clips show as they would.
+  auto lengths = std::make_shared<std::map<std::string, int, std::less<>>>();
+  audio->setClipLengths([assets, lengths](std::string_view n) {
+    auto it = lengths->find(n);
+    if (it == lengths->end()) {
+      const auto file = assets->sound(n);
+      it = lengths->emplace(std::string(n), file ? wavLengthMs(*file) : 0).first;
+    }
+    return it->second;
+  });
   audio_ = audio.get();
   s.audio = std::move(audio);
 
@@ -126,6 +173,13 @@ bool TestApp::startUp(int maxFrames) {
     frames(1);
   }
   return room() == 6 || room() == 7;
+}
+
+std::string TestApp::pictureSource(std::string_view name) {
+  const SpriteAsset* a = app_->assets().sprite(name);
+  if (!a || a->frames.empty()) return {};
+  std::ifstream in(a->frames[0], std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::optional<std::string> TestApp::ini(std::string_view file, std::string_view section, std::string_view key) {

@@ -75,6 +75,8 @@ class TestApp {
   RecordingDiagnostics& diag() { return *diag_; }
   FixedCalendar& calendar() { return *calendar_; }
   FixedDeviceInfo& device() { return *device_; }
+  // The file text of a picture's first frame (its SVG source), empty when there is none.
+  std::string pictureSource(std::string_view name);
 
   // ---- stores of the save folder ----
   const std::filesystem::path& saveDir() const { return saveDir_; }

@@ -8,6 +8,8 @@ bool RecordingAudioPlayer::play(std::string_view name, int priority, bool loop) 
   history_.push_back({frame_, loop ? "loop" : "play", std::string(name), priority, 0, 0});
   Voice v;
   v.loop = loop;
+  v.lengthMs = lengths_ ? lengths_(name) : 0;
+  if (v.lengthMs <= 0) v.lengthMs = clipMs_;
   voices_[std::string(name)] = v;
   return true;
 }
@@ -38,11 +40,17 @@ bool RecordingAudioPlayer::isPlaying(std::string_view name) const {
 
 void RecordingAudioPlayer::setGain(std::string_view name, float gain, int ms) {
   history_.push_back({frame_, "gain", std::string(name), 0, gain, ms});
-  if (auto it = voices_.find(name); it != voices_.end()) {
-    it->second.target = gain;
-    it->second.fadeMsLeft = ms;
-    if (ms <= 0) it->second.gain = gain;
+  auto it = voices_.find(name);
+  if (it == voices_.end()) return;
+  Voice& v = it->second;
+  if (ms <= 0) {
+    v.gain = v.target = gain;
+    v.fadeMsLeft = 0;
+  } else if (gain != v.target || (v.fadeMsLeft == 0 && v.gain != gain)) {
+    v.target = gain;
+    v.fadeMsLeft = ms;
   }
+  // The same target asked again keeps the running fade, as the SDL player does.
 }
 
 void RecordingAudioPlayer::update(int elapsedMs) {
@@ -58,7 +66,7 @@ void RecordingAudioPlayer::update(int elapsedMs) {
       v.gain = v.target;
     }
     v.elapsedMs += elapsedMs;
-    if (!v.loop && clipMs_ > 0 && v.elapsedMs >= clipMs_) it = voices_.erase(it);
+    if (!v.loop && v.lengthMs > 0 && v.elapsedMs >= v.lengthMs) it = voices_.erase(it);
     else ++it;
   }
 }

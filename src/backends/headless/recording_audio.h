@@ -32,8 +32,14 @@ class RecordingAudioPlayer final : public AudioPlayer {
   void setGain(std::string_view name, float gain, int ms) override;
   void update(int elapsedMs) override;
 
-  // Clips end by themselves after this many milliseconds unless looped (0 = never).
-  void setClipLength(int ms) { clipMs_ = ms; }
+  // Clips end by themselves after this many milliseconds unless looped (0 = never), every clip
+  // alike.
+  void setClipLength(int ms) {
+    clipMs_ = ms;
+    lengths_ = nullptr;
+  }
+  // Each clip lasts what `lengthMs` says of its name; a name it gives 0 for lasts the default.
+  void setClipLengths(std::function<int(std::string_view)> lengthMs) { lengths_ = std::move(lengthMs); }
   const std::vector<AudioCall>& history() const { return history_; }
   std::vector<std::string> played() const;  // names of every play/loop, in order
   bool wasPlayed(std::string_view name) const;
@@ -45,10 +51,12 @@ class RecordingAudioPlayer final : public AudioPlayer {
   struct Voice {
     bool loop = false;
     int elapsedMs = 0;
+    int lengthMs = 0;
     float gain = 1, target = 1;
     int fadeMsLeft = 0;
   };
   std::function<bool(std::string_view)> exists_;
+  std::function<int(std::string_view)> lengths_;
   std::map<std::string, Voice, std::less<>> voices_;
   std::vector<AudioCall> history_;
   long frame_ = 0;
