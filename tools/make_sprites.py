@@ -268,17 +268,29 @@ def draw_interface(sh):
            rect(-62, -48, 124, 96, "none", 10, f' stroke="{WHITE}" stroke-width="7"')
            + path("M-14 -22 L22 0 L-14 22 Z", fill=WHITE, stroke=WHITE, width=6), role="exercise-list card icon (white)")
 
-    # Command bar toggles, on and off (placed by their left edge on the bar's middle line).
+    # Command bar toggles, on and off (placed by their left edge on the bar's middle line). On: the
+    # symbol in the app colour on a white disc. Off: a grey outline, the symbol greyed and struck
+    # through, so the two read apart at a glance.
+    OFF_GREY = "#9e9e9e"
+    OFF_STRIKE = "#616161"
+
     def toggle(symbol, on):
-        body = circle(35, 0, 27, WHITE, '' if on else ' fill-opacity="0.35"') + group(symbol, 35, 0)
-        if not on:
-            body += path("M14 -21 L56 21", stroke=WHITE, width=5)
-        return body
-    note = (path("M-6 9 V-14 L10 -18 V5", stroke=APP, width=4) + circle(-10, 10, 5, APP) + circle(6, 6, 5, APP))
-    breath = path("M-16 -9 C-8 -15 0 -3 8 -9 S16 -9 18 -11 M-16 1 C-8 -5 0 7 8 1 S16 1 18 -1 M-16 11 C-8 5 0 17 8 11",
-                  stroke=APP, width=3.5)
-    voice = (path("M-13 -6 H-6 L3 -14 V14 L-6 6 H-13 Z", fill=APP) + path("M8 -7 A10 10 0 0 1 8 7 M12 -12 A16 16 0 0 1 12 12",
-                                                                          stroke=APP, width=3))
+        if on:
+            return circle(35, 0, 27, WHITE) + group(symbol(APP), 35, 0)
+        return (ring(35, 0, 25.5, OFF_GREY, 3) + group(symbol(OFF_GREY), 35, 0)
+                + path("M17 -18 L53 18", stroke="#f0f0f0", width=10) + path("M17 -18 L53 18", stroke=OFF_STRIKE, width=4))
+
+    def note(c):
+        return path("M-6 9 V-14 L10 -18 V5", stroke=c, width=4) + circle(-10, 10, 5, c) + circle(6, 6, 5, c)
+
+    def breath(c):
+        return path("M-16 -9 C-8 -15 0 -3 8 -9 S16 -9 18 -11 M-16 1 C-8 -5 0 7 8 1 S16 1 18 -1 M-16 11 C-8 5 0 17 8 11",
+                    stroke=c, width=3.5)
+
+    def voice(c):
+        return (path("M-13 -6 H-6 L3 -14 V14 L-6 6 H-13 Z", fill=c)
+                + path("M8 -7 A10 10 0 0 1 8 7 M12 -12 A16 16 0 0 1 12 12", stroke=c, width=3))
+
     for base, symbol in (("SPR_MUSIC", note), ("SPR_RESPIRO", breath), ("SPR_VOCE", voice)):
         sh.add(base + "_ON", 70, 60, toggle(symbol, True), "leftmiddle", "command bar toggle, on")
         sh.add(base + "_OFF", 70, 60, toggle(symbol, False), "leftmiddle", "command bar toggle, off")

@@ -3,9 +3,10 @@
 #include <cstdio>
 
 #include "core/analytics.h"
-#include "kit/style.h"
 #include "core/screen_table.h"
+#include "kit/draw.h"
 #include "kit/scrollers.h"
+#include "kit/style.h"
 #include "kit/transitions.h"
 #include "player/obj_animazione.h"
 #include "player/obj_barra_comandi.h"
@@ -20,6 +21,7 @@ constexpr float kPanelBottom = 512;
 constexpr float kTopBar = 79;
 constexpr float kAnimCountdownY = 738, kAnimInstructionsY = 306;
 constexpr int kAnimDepth = -11;  // in front of the screen's other content
+constexpr int kBandDepth = kAnimDepth - 1;  // the warning band covers the figure's feet
 constexpr int kPanelDepth = 50;  // behind the ring, the seconds and the animation
 constexpr float kIncreaseRestY = 452;
 constexpr double kDescLineSep = 30;
@@ -27,6 +29,23 @@ constexpr double kDescLimit = 200;
 constexpr float kGuideTop = kPanelBottom + 40;
 constexpr Color kGrigioPannello{238, 238, 238};
 constexpr Color kGrigioTesto{70, 70, 70};
+
+constexpr float kTitleTop = kPanelBottom + 16, kTitleMargin = 20;
+constexpr int kTitleLines = 2;  // above the figure
+
+TextStyle titleStyle(double w, float scale) {
+  return TextStyle{.font = "OpenSans20bold", .color = kGrigioTesto,
+                   .wrapWidth = (static_cast<float>(w) - 2 * kTitleMargin) / scale, .scale = scale};
+}
+
+// A long title wraps within the screen's width; past two lines it shrinks until it fits them.
+float fittedTitleScale(Renderer& r, const std::string& title, double w) {
+  const float oneLine = r.textHeight("Ag", titleStyle(w, 1));
+  float scale = kit::shrinkToFit(r, title, titleStyle(w, 1), static_cast<float>(w) - 2 * kTitleMargin, 0.6f, true);
+  while (scale > 0.6f && r.textHeight(title, titleStyle(w, scale)) > kTitleLines * oneLine * scale + 0.5f)
+    scale -= 0.05f;
+  return scale;
+}
 
 TextStyle descriptionStyle(double w) {
   return TextStyle{.font = "OpenSans18", .color = kGrigioTesto, .wrapWidth = static_cast<float>(w - 60),
@@ -64,6 +83,7 @@ void OBJ_PREPARATI::create() {
   const ExerciseText ex = readExerciseText(app(), gl.GlobalIdEsercizio, gl.GlobalLingua, kPlayerTextDefaults);
   gl.Respiro = ex.Respiro;
   title_ = ex.Nome;
+  titleScale_ = fittedTitleScale(app().renderer(), title_, gl.Larghezza);
   description_ = ex.Descrizione;
   target_ = ex.split() ? ROOM_ESECUZIONE_DX : ROOM_ESECUZIONE;
 
@@ -97,7 +117,7 @@ void OBJ_PREPARATI::create() {
   rt.create<OBJ_BARRA_COMANDI>()->Attesa = Attesa;
   SCR_ANALYTICS_SCREEN_VIEW(app());
   if (Attesa != -1) {
-    rt.create<OBJ_AUMENTA_PAUSA>(0, kIncreaseRestY);
+    rt.create<OBJ_AUMENTA_PAUSA>(0, kIncreaseRestY, kBandDepth);
     rt.create<OBJ_SKIP_ESERCIZIO>();
   }
 }
@@ -129,8 +149,7 @@ void OBJ_PREPARATI::drawGui(Renderer& r) {
   std::snprintf(counter, sizeof counter, "%d/%d", number_, total_);
   r.drawText(W - 20, kPanelBottom - 12, counter,
              TextStyle{.font = "OpenSans24", .color = kGrigioTesto, .halign = HAlign::Right, .valign = VAlign::Bottom});
-  if (Attesa > 0)
-    r.drawText(20, kPanelBottom + 16, title_, TextStyle{.font = "OpenSans20bold", .color = kGrigioTesto});
+  if (Attesa > 0) r.drawText(kTitleMargin, kTitleTop, title_, titleStyle(W, titleScale_));
 }
 
 void registerPreparati(App& app) { app.runtime().registerClass<OBJ_PREPARATI>(OBJ_PREPARATI::kName); }

@@ -16,10 +16,12 @@ class OBJ_PREPARATI final : public PlayerScreen {
   void drawGui(Renderer& r) override;
 
   ScreenId target() const { return target_; }
+  float titleScale() const { return titleScale_; }
 
  private:
   std::string heading_, guide_;
   std::string title_, description_;
+  float titleScale_ = 1;
   int number_ = 1, total_ = 0;
   ScreenId target_ = 42;
 };

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "kit/draw.h"
 #include "debug/obj_debug_salta.h"
+#include "kit/draw.h"
 #include "player/workout_audio.h"
 
 namespace {
@@ -28,7 +28,11 @@ TextStyle figures(float scale = 1) {
 
 // ---- countdown model ----
 
-int PlayerCountdown::shownSeconds() const { return static_cast<int>(std::lround(count_ / 30.0)); }
+// Before its first step the count is not set yet: the screen's first frame shows the seconds it
+// starts with.
+int PlayerCountdown::shownSeconds() const {
+  return static_cast<int>(std::lround(started_ ? count_ / 30.0 : seconds()));
+}
 
 void PlayerCountdown::create() {
   SCR_DEBUG_SALTA(app());
@@ -88,9 +92,15 @@ void OBJ_CONTATORE_ESECUZIONE::timer(int n) {
 }
 
 void OBJ_CONTATORE_ESECUZIONE::draw(Renderer& r) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%d/%d", g().GlobalRipetizioniEffettuate, NumeroRipetizioni);
-  r.drawText(player::kWorkRingX, player::kWorkRingY, text, figures(0.9f));
+  const int done = g().GlobalRipetizioniEffettuate;
+  if (done != shownDone_ || NumeroRipetizioni != shownTarget_) {
+    shownDone_ = done;
+    shownTarget_ = NumeroRipetizioni;
+    std::snprintf(text_, sizeof text_, "%d/%d", done, NumeroRipetizioni);
+    // 0.9 of the face, smaller when the figures would reach the ring.
+    scale_ = 0.9f * kit::shrinkToFit(r, text_, figures(0.9f), player::kWorkRingRoom, 0.2f);
+  }
+  r.drawText(player::kWorkRingX, player::kWorkRingY, text_, figures(scale_));
 }
 
 // ---- rings ----

@@ -68,6 +68,14 @@ class OBJ_CONTATORE_ESECUZIONE final : public AppObject {
   void create() override;
   void timer(int n) override;
   void draw(Renderer& r) override;
+
+  float figureScale() const { return scale_; }
+
+ private:
+  // The text drawn and its scale, worked out again only when the count changes.
+  int shownDone_ = -1, shownTarget_ = -1;
+  char text_[32] = "";
+  float scale_ = 0.9f;
 };
 
 // Timer rings: pictures turning counterclockwise by 1 degree a frame.
@@ -90,6 +98,8 @@ class OBJ_CERCHIO_VERDE final : public AppObject {
 namespace player {
 inline constexpr float kRestRingY = 300;  // centre of the rest seconds, in the get-ready panel
 inline constexpr float kWorkRingX = 115, kWorkRingY = 190;
+// The width the figures may take inside the green ring (its inner edge is 75 from the centre).
+inline constexpr float kWorkRingRoom = 130;
 }  // namespace player
 
 void registerPlayerTimers(App& app);

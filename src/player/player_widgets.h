@@ -81,6 +81,7 @@ class OBJ_SENONCELAFAI final : public AppObject {
   void drawGui(Renderer& r) override;
 
   float pictureAlpha() const { return picture_; }
+  float backdropAlpha() const { return backdrop_; }
 
  private:
   std::string sprite_;

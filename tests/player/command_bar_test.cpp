@@ -1,6 +1,8 @@
 // The command bar: pause and resume, the leave question, the sound toggles.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "player_support.h"
 
 using namespace player_test;
@@ -117,6 +119,27 @@ TEST(CommandBar, SoundTogglesSwitchAndAreSavedAtOnce) {
   p.forget();
   p.frames(40);
   EXPECT_EQ(p.played(kTrack), nullptr);
+}
+
+TEST(CommandBar, OffTogglesLookOff) {
+  Player p(Day{{{1, 0, 45}}});
+  p.start();
+  p.frames(3);
+  for (auto [x, on, off] : {std::tuple{40.0f, "SPR_MUSIC_ON", "SPR_MUSIC_OFF"},
+                            std::tuple{113.0f, "SPR_RESPIRO_ON", "SPR_RESPIRO_OFF"},
+                            std::tuple{186.0f, "SPR_VOCE_ON", "SPR_VOCE_OFF"}}) {
+    ASSERT_NE(p.t().renderer().findSprite(on), nullptr) << on;
+    p.tap(x, Bar::kY);
+    p.frame();
+    EXPECT_EQ(p.t().renderer().findSprite(on), nullptr) << on;
+    EXPECT_NE(p.t().renderer().findSprite(off), nullptr) << off;
+    // On: the symbol in the app colour on a white disc. Off: neither, so it reads as off.
+    const std::string onSvg = p.t().pictureSource(on), offSvg = p.t().pictureSource(off);
+    ASSERT_FALSE(onSvg.empty() || offSvg.empty());
+    EXPECT_NE(onSvg.find("#eb3f79"), std::string::npos) << on;
+    EXPECT_EQ(offSvg.find("#eb3f79"), std::string::npos) << off << " keeps the app colour";
+    EXPECT_EQ(offSvg.find("fill=\"#ffffff\""), std::string::npos) << off << " keeps the white disc";
+  }
 }
 
 TEST(CommandBar, OnASlimPhoneTheTogglesStayClearOfThePauseButton) {
