@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kSettle = 0;  // timer
 constexpr float kBandTop = 452, kBandBottom = 512;
-constexpr float kWarnTop = 834, kWarnBottom = 924;  // above the command bar
+// Above the command bar and below the feet of a standing figure; drawn in front of the figure.
+constexpr float kWarnTop = 862, kWarnBottom = 924;
 constexpr float kInsetRight = 10, kInsetTop = 748;
 constexpr float kEps = 1e-4f;
 
