@@ -11,7 +11,6 @@ namespace {
 constexpr float kCovered = 1100;  // radius at which a circle covers the screen
 constexpr float kGrowth = 111;
 constexpr float kTopBar = 79;
-constexpr int kTransitionDepth = -100000;  // in front of every screen object
 constexpr int kScriptTimer = 0;
 constexpr float kEps = 1e-4f;
 
@@ -46,9 +45,14 @@ void changeOnce(AppObject& self, int& passato, ScreenId target) {
 
 }  // namespace
 
+void Transition::create() {
+  depth = kDepth;
+  began();
+}
+
 // ---- circles ----
 
-CircleTransition::CircleTransition(Style s) : style_(s) { depth = kTransitionDepth; }
+CircleTransition::CircleTransition(Style s) : style_(s) {}
 
 void CircleTransition::step() {
   if (Raggio < kCovered) Raggio += kGrowth;
@@ -73,7 +77,7 @@ OBJ_ANIMA_RIPPLE_START::OBJ_ANIMA_RIPPLE_START() : CircleTransition({.fade = 0.2
 OBJ_ANIMA_RIPPLE_SCRIPT::OBJ_ANIMA_RIPPLE_SCRIPT() : CircleTransition({.fade = 0.2f, .changesScreen = false}) {}
 
 // The fields are set after creation, so "SUBITO" is read one frame later.
-void OBJ_ANIMA_RIPPLE_SCRIPT::create() { setTimer(kScriptTimer, 1); }
+void OBJ_ANIMA_RIPPLE_SCRIPT::began() { setTimer(kScriptTimer, 1); }
 
 void OBJ_ANIMA_RIPPLE_SCRIPT::timer(int n) {
   if (n == kScriptTimer && QuandoScripto == "SUBITO") app().routines().run(Script, app(), this);
@@ -111,8 +115,6 @@ void OBJ_ANIMA_RIPPLE_OVERLAY::drawGui(Renderer& r) {
 
 // ---- overlay ----
 
-void OBJ_ANIMA_OVERLAY::create() { depth = kTransitionDepth; }
-
 void OBJ_ANIMA_OVERLAY::step() {
   speedX_ = speedX_ > 1 ? insetX_ / 2 : 1;
   speedY_ = speedY_ > 1 ? insetY_ / 2 : 1;
@@ -146,8 +148,7 @@ void OBJ_ANIMA_OVERLAY::drawGui(Renderer& r) {
 
 // ---- back slides ----
 
-void OBJ_ANIMA_BACK::create() {
-  depth = kTransitionDepth;
+void OBJ_ANIMA_BACK::began() {
   arrow_ = backArrowSprite(app());
 }
 
@@ -179,8 +180,7 @@ void OBJ_ANIMA_BACK::drawGui(Renderer& r) {
 
 // ---- card expansions ----
 
-void OBJ_ANIMA_AREA_SINISTRA::create() {
-  depth = kTransitionDepth;
+void OBJ_ANIMA_AREA_SINISTRA::began() {
   const AppGlobals& gl = g();
   left_ = 25;
   right_ = static_cast<float>(gl.AreaSinistra) - 25;
@@ -250,8 +250,6 @@ void OBJ_ANIMA_AREA_SINISTRA::drawGui(Renderer& r) {
 }
 
 // ---- wipes ----
-
-void POPOUT::create() { depth = kTransitionDepth; }
 
 void POPOUT::step() {
   x += 119;

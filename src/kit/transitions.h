@@ -10,10 +10,22 @@
 // fields set right after; a member that changes screen does so exactly once (Passato), survives
 // the change and finishes over the new screen, then removes itself.
 
+// Every member draws in front of everything of the old and the new screen for its whole life.
+// The runtime gives an object its creation depth after construction, so the depth is taken in
+// create(); members do their own creation work in began().
+class Transition : public AppObject {
+ public:
+  static constexpr int kDepth = -100000;
+  void create() final;
+
+ protected:
+  virtual void began() {}
+};
+
 // ---- circles ----
 
 // A filled circle growing by 111 a frame from radius 1 at the object's position.
-class CircleTransition : public AppObject {
+class CircleTransition : public Transition {
  public:
   ScreenId Stanza = 6;
   Color ColoreCerchio = kBlack;
@@ -62,15 +74,15 @@ class OBJ_ANIMA_RIPPLE_SCRIPT final : public CircleTransition {
   int Script = -1;
   std::string QuandoScripto = "SUBITO";
   OBJ_ANIMA_RIPPLE_SCRIPT();
-  void create() override;
   void timer(int n) override;
 
  private:
+  void began() override;
   void covered() override;
 };
 
 // A teal circle that fades from its creation and ends when its radius reaches 1100.
-class OBJ_ANIMAZIONE_CHALLANGE final : public AppObject {
+class OBJ_ANIMAZIONE_CHALLANGE final : public Transition {
  public:
   static constexpr const char* kName = "OBJ_ANIMAZIONE_CHALLANGE";
   float Raggio = 1;
@@ -81,7 +93,7 @@ class OBJ_ANIMAZIONE_CHALLANGE final : public AppObject {
 
 // A white circle confined to the left column that opens the exercise preview through an
 // overlay transition once its radius passes 900; it stays until its screen ends.
-class OBJ_ANIMA_RIPPLE_OVERLAY final : public AppObject {
+class OBJ_ANIMA_RIPPLE_OVERLAY final : public Transition {
  public:
   static constexpr const char* kName = "OBJ_ANIMA_RIPPLE_OVERLAY";
   Color ColoreCerchio = kWhite;
@@ -97,14 +109,13 @@ class OBJ_ANIMA_RIPPLE_OVERLAY final : public AppObject {
 // ---- overlay ----
 
 // Tints the screen and grows a white card to the overlay screen's card, then opens `Stanza`.
-class OBJ_ANIMA_OVERLAY final : public AppObject {
+class OBJ_ANIMA_OVERLAY final : public Transition {
  public:
   static constexpr const char* kName = "OBJ_ANIMA_OVERLAY";
   ScreenId Stanza = 6;
   Color ColoreOverlay{88, 193, 182};
   int Passato = 0;
 
-  void create() override;
   void step() override;
   void drawGui(Renderer& r) override;
 
@@ -124,7 +135,7 @@ class OBJ_ANIMA_OVERLAY final : public AppObject {
 
 // The left column turns into a page of the header colour, the screen changes, and the page
 // slides off to the right.
-class OBJ_ANIMA_BACK : public AppObject {
+class OBJ_ANIMA_BACK : public Transition {
  public:
   static constexpr const char* kName = "OBJ_ANIMA_BACK";
   ScreenId Stanza = 6;
@@ -132,7 +143,6 @@ class OBJ_ANIMA_BACK : public AppObject {
   std::string TestoHeader = "TestoHeader";
   int Passato = 0;
 
-  void create() override;
   void step() override;
   void drawGui(Renderer& r) override;
 
@@ -140,6 +150,7 @@ class OBJ_ANIMA_BACK : public AppObject {
   float panelAlpha() const { return panelAlpha_; }
 
  protected:
+  void began() override;
   virtual bool wide() const { return false; }
   float width() const;
 
@@ -161,7 +172,7 @@ class OBJ_ANIMA_BACK_BIG final : public OBJ_ANIMA_BACK {
 
 // A home card growing into the new screen's column: created at (25, the lower edge of the card's
 // coloured top on screen); its colour becomes the header, its body the page.
-class OBJ_ANIMA_AREA_SINISTRA : public AppObject {
+class OBJ_ANIMA_AREA_SINISTRA : public Transition {
  public:
   static constexpr const char* kName = "OBJ_ANIMA_AREA_SINISTRA";
   ScreenId Stanza = 6;
@@ -171,7 +182,6 @@ class OBJ_ANIMA_AREA_SINISTRA : public AppObject {
   std::string SpriteProgramma;  // "" = none
   int Passato = 0;
 
-  void create() override;
   void step() override;
   void drawGui(Renderer& r) override;
 
@@ -187,6 +197,7 @@ class OBJ_ANIMA_AREA_SINISTRA : public AppObject {
   bool headerRecoloured() const { return recoloured_; }
 
  protected:
+  void began() override;
   virtual bool small() const { return false; }
 
  private:
@@ -210,16 +221,15 @@ class OBJ_ANIMA_AREA_SINISTRA_SMALL final : public OBJ_ANIMA_AREA_SINISTRA {
 // ---- wipes (change no screen) ----
 
 // Its picture stretched over the screen, moving right by 119 a frame until past the right edge.
-class POPOUT final : public AppObject {
+class POPOUT final : public Transition {
  public:
   static constexpr const char* kName = "POPOUT";
-  void create() override;
   void step() override;
   void drawGui(Renderer& r) override;
 };
 
 // A green band from the left edge, full height, growing by 71 a frame; ends with its screen.
-class OBJ_QUINTAX final : public AppObject {
+class OBJ_QUINTAX final : public Transition {
  public:
   static constexpr const char* kName = "OBJ_QUINTAX";
   float Larghezza = 0;
