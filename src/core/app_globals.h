@@ -53,6 +53,7 @@ struct AppGlobals {
   double GlobalYviewSetting = 0;
   double fabbisogno_yview = 0;  // the calorie-need calculator's scroll position
   int PulsantiAttivi = 1;
+  int TapLocks = 0;  // not saved: veils and locks holding PulsantiAttivi at 0 (kit/list_rows.h)
   int Disattivato = 0;
   int StanzaPrecedente = 1;
   int RoomRitorno = 6;

@@ -111,18 +111,13 @@ void OBJ_ITEM_CONSIGLIO::setup() {
   hitHeight = static_cast<float>(height());
 }
 
-// The scroller opens the tap gate at every release; the veil keeps it shut until it lifts.
-void OBJ_ITEM_CONSIGLIO::step() {
-  if (CreaVelo == 1) g().PulsantiAttivi = 0;
-}
-
 void OBJ_ITEM_CONSIGLIO::release(float /*px*/, float py) {
   AppGlobals& gl = g();
   if (!inputOpen(gl)) return;
   const double bar = shareBarTop();
   if (!(py > bar && py < bar + 50)) return;
+  if (CreaVelo != 1) lockTaps(gl);
   CreaVelo = 1;
-  gl.PulsantiAttivi = 0;
   setTimer(kVeilTimer, kVeilFrames);
   analyticsEvent(app(), "CondivisoConsiglioTip");
   openFeedDialog(app(), makeSharePost(app(), std::string(txt_.TxtIntro) + TestoConsiglio));
@@ -131,7 +126,7 @@ void OBJ_ITEM_CONSIGLIO::release(float /*px*/, float py) {
 void OBJ_ITEM_CONSIGLIO::onTimer(int n) {
   if (n != kVeilTimer) return;
   CreaVelo = 0;
-  g().PulsantiAttivi = 1;
+  unlockTaps(g());
 }
 
 void OBJ_ITEM_CONSIGLIO::draw(Renderer& r) {

@@ -55,7 +55,6 @@ class OBJ_ITEM_CONSIGLIO final : public DeferredSetup {
   double width = 400;
 
   void create() override;
-  void step() override;
   void release(float px, float py) override;
   void draw(Renderer& r) override;
   void drawGui(Renderer& r) override;

@@ -47,7 +47,7 @@ double OBJ_ITEM_SETTING::measure(Renderer& r, std::string_view text, double wrap
 }
 
 void OBJ_ITEM_SETTING::create() {
-  g().PulsantiAttivi = 1;
+  openTapsUnlessLocked(g());
   width = g().GlobalOverlayW - 50;
 }
 
@@ -118,7 +118,7 @@ void OBJ_ITEM_SOCIAL::globalRelease(float px, float py) {
 void OBJ_ITEM_SOCIAL::timer(int n) {
   if (n == kVeilTimer) {
     veil_ = false;
-    g().PulsantiAttivi = 1;
+    unlockTaps(g());
     return;
   }
   if (n != kRowActionTimer) return;
@@ -132,8 +132,8 @@ void OBJ_ITEM_SOCIAL::timer(int n) {
     else runtime().gotoRoom(std::string_view(LinkItem));
   } else if (TipoItem == "SHARE") {
     // The veil holds every tap of the screen for 30 frames, whatever the dialog does.
+    if (!veil_) lockTaps(g());
     veil_ = true;
-    g().PulsantiAttivi = 0;
     setTimer(kVeilTimer, kVeilFrames);
     app().routines().run("SCR_CONDIVIDI_APP_SU_FACEBOOK", app(), this);
   } else if (TipoItem == "SCRIPT") {

@@ -12,6 +12,22 @@
 // open (Disattivato 0). Every row and button tests it before it reacts.
 inline bool inputOpen(const AppGlobals& g) { return g.PulsantiAttivi == 1 && g.Disattivato == 0; }
 
+// Locks on the tap gate: a veil or a control that briefly locks input shuts PulsantiAttivi and
+// holds it shut until it lets go. A drag scroller opens the gate at every release, but never
+// while a lock is held, so nothing reopens a veil but its owner. A screen change drops them all.
+inline void lockTaps(AppGlobals& g) {
+  ++g.TapLocks;
+  g.PulsantiAttivi = 0;
+}
+inline void unlockTaps(AppGlobals& g) {
+  if (g.TapLocks > 0) --g.TapLocks;
+  if (g.TapLocks == 0) g.PulsantiAttivi = 1;
+}
+// A drag's release, a new settings row: the gate opens unless a lock holds it.
+inline void openTapsUnlessLocked(AppGlobals& g) {
+  if (g.TapLocks == 0) g.PulsantiAttivi = 1;
+}
+
 // The part of the screen in which a row's tap counts: open bounds on the release's content y.
 struct ContentBand {
   double top = 0, bottom = 0;

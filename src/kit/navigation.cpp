@@ -59,6 +59,7 @@ bool goBack(App& app, ScreenId target) {
 void NavigationKeeper::create() { persistence = Persistence::Always; }
 
 void NavigationKeeper::roomEnd() {
+  g().TapLocks = 0;  // the locks' owners went with their screen
   g().PulsantiAttivi = 1;
   g().Disattivato = 0;
 }

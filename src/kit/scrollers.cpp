@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "kit/list_rows.h"
+
 namespace {
 
 constexpr int kGateTimer = 0;
@@ -122,12 +124,12 @@ void ScrollerBase::step() {
   if (p <= 0 || p >= std::max(0.0f, limit())) momentum = 0;  // coasting stops at either edge
 }
 
-void ScrollerBase::released() { g().PulsantiAttivi = 1; }
+void ScrollerBase::released() { openTapsUnlessLocked(g()); }
 
 void OBJ_SCROLL_MAIN_DELAY::released() { setTimer(kGateTimer, kGateDelayFrames); }
 
 void OBJ_SCROLL_MAIN_DELAY::timer(int n) {
-  if (n == kGateTimer) g().PulsantiAttivi = 1;
+  if (n == kGateTimer) openTapsUnlessLocked(g());
 }
 
 // ---- the tall-screen rule ----
