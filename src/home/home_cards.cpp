@@ -54,8 +54,10 @@ bool HomeCard::tapCounts(double releaseY) const {
   return inputOpen(gl) && band.contains(releaseY);
 }
 
+// One tap starts at most one screen change: while a card's expansion (or any transition) is on
+// its way to its screen, further releases on the column do nothing.
 void HomeCard::release(float /*px*/, float py) {
-  if (tapCounts(py)) onTap();
+  if (tapCounts(py) && !screenChangePending(runtime())) onTap();
 }
 
 void HomeCard::drawBody(Renderer& r, Color tint) const {

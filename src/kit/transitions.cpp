@@ -50,6 +50,12 @@ void Transition::create() {
   began();
 }
 
+bool screenChangePending(const Runtime& rt) {
+  for (Instance* i : rt.instances())
+    if (auto* t = dynamic_cast<Transition*>(i); t && t->active() && t->changePending()) return true;
+  return false;
+}
+
 // ---- circles ----
 
 CircleTransition::CircleTransition(Style s) : style_(s) {}

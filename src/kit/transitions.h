@@ -17,6 +17,8 @@ class Transition : public AppObject {
  public:
   static constexpr int kDepth = -100000;
   void create() final;
+  // True until a member that changes screen has done so.
+  virtual bool changePending() const { return false; }
 
  protected:
   virtual void began() {}
@@ -35,6 +37,7 @@ class CircleTransition : public Transition {
 
   void step() override;
   void drawGui(Renderer& r) override;
+  bool changePending() const override { return style_.changesScreen && !Passato; }
 
  protected:
   struct Style {
@@ -118,6 +121,7 @@ class OBJ_ANIMA_OVERLAY final : public Transition {
 
   void step() override;
   void drawGui(Renderer& r) override;
+  bool changePending() const override { return !Passato; }
 
   float tintAlpha() const { return tint_; }
   float cardAlpha() const { return card_; }
@@ -145,6 +149,7 @@ class OBJ_ANIMA_BACK : public Transition {
 
   void step() override;
   void drawGui(Renderer& r) override;
+  bool changePending() const override { return !Passato; }
 
   float panelX() const { return panelX_; }
   float panelAlpha() const { return panelAlpha_; }
@@ -184,6 +189,7 @@ class OBJ_ANIMA_AREA_SINISTRA : public Transition {
 
   void step() override;
   void drawGui(Renderer& r) override;
+  bool changePending() const override { return !Passato; }
 
   // Geometry in screen space: coloured part top..bottom (bottom = its lower edge), body top..bottom.
   float left() const { return left_; }
@@ -236,6 +242,9 @@ class OBJ_QUINTAX final : public Transition {
   void step() override;
   void drawGui(Renderer& r) override;
 };
+
+// A transition on this screen is still on its way to a screen change.
+bool screenChangePending(const Runtime& rt);
 
 // ---- launchers ----
 // Each creates one transition and sets its fields. "Touch point" is the last touch in screen
