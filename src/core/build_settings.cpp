@@ -1,5 +1,6 @@
 #include "core/build_settings.h"
 
+#include "platform/http_client.h"
 #include "platform/ini_file.h"
 #include "platform/numbers.h"
 
@@ -42,12 +43,7 @@ Lingua linguaOf(std::string_view code) {
 
 std::string_view linguaCode(std::string_view code) { return kCodes[static_cast<int>(linguaOf(code))]; }
 
-bool isSecureEndpoint(std::string_view url) {
-  if (url.starts_with("https://")) return url.size() > 8;
-  for (std::string_view local : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/"})
-    if (url.starts_with(local)) return true;
-  return false;
-}
+bool isSecureEndpoint(std::string_view url) { return isSecureHttpUrl(url); }
 
 BuildSettings BuildSettings::load(const std::filesystem::path& file, Diagnostics& diag) {
   BuildSettings s;

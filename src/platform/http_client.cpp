@@ -47,6 +47,26 @@ bool isHttpUrl(std::string_view url) {
   return true;
 }
 
+bool isSecureHttpUrl(std::string_view url) {
+  if (!isHttpUrl(url)) return false;
+  CURLU* u = curl_url();
+  if (!u) return false;
+  bool ok = false;
+  char* scheme = nullptr;
+  char* host = nullptr;
+  if (curl_url_set(u, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    const std::string_view s = scheme, h = host;
+    const bool loopback = h == "127.0.0.1" || h == "localhost" || h == "[::1]";
+    ok = !h.empty() && (s == "https" || (s == "http" && loopback));
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_url_cleanup(u);
+  return ok;
+}
+
 // ---- CurlHttpClient ----
 
 struct CurlHttpClient::Transfer {
@@ -102,7 +122,7 @@ int CurlHttpClient::start(const std::string& url, const std::string* postBody) {
     refused_.push_back({id, kHttpRefused, 0, {}});
     return id;
   };
-  if (!isHttpUrl(url)) return refuse("indirizzo non http/https");
+  if (!isSecureHttpUrl(url)) return refuse("indirizzo non https");
   if (!multi_) return refuse("client non pronto");
   CURL* easy = curl_easy_init();
   if (!easy) return refuse("client non pronto");
@@ -113,9 +133,11 @@ int CurlHttpClient::start(const std::string& url, const std::string* postBody) {
   t->limit = limits_.maxAnswerBytes;
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  if (!postBody) {
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  }
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
@@ -161,8 +183,8 @@ std::vector<HttpEvent> CurlHttpClient::poll() {
       e.status = kHttpTimedOut;
     } else if (result != CURLE_OK) {
       e.status = kHttpNetworkError;
-    } else if (code >= 400) {
-      e.status = kHttpErrorCode;  // a server's error page is not an answer
+    } else if (code < 200 || code > 299) {
+      e.status = kHttpErrorCode;  // an error page, or a redirect the request does not follow
     }
     if (e.status == kHttpFinished) {
       e.body = std::move(t.body);

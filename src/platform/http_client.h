@@ -16,8 +16,11 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 class HttpClient {
  public:
   virtual ~HttpClient() = default;
+  // Follows redirects to https addresses only.
   virtual int get(const std::string& url) = 0;
-  // application/x-www-form-urlencoded, every value percent-encoded, fields in this order.
+  // application/x-www-form-urlencoded, every value percent-encoded, fields in this order. Never
+  // follows a redirect: only the addressed endpoint's own 2xx answer finishes it, so a form
+  // (a password among its fields) is sent to that endpoint and nowhere else.
   virtual int postForm(const std::string& url, const FormFields& fields) = 0;
   virtual std::vector<HttpEvent> poll() = 0;
 };
@@ -25,15 +28,19 @@ class HttpClient {
 std::string percentEncode(std::string_view text);
 std::string formEncode(const FormFields& fields);
 bool isHttpUrl(std::string_view url);  // http:// or https:// with a host
+// The only addresses the client talks to: https with a host, or plain http to this machine
+// (loopback test servers). Read as libcurl reads it, so a user part ("http://localhost@host")
+// cannot pass another host off as this machine.
+bool isSecureHttpUrl(std::string_view url);
 
 // Failure statuses of an HttpEvent (0 is success).
 enum HttpStatus : int {
   kHttpFinished = 0,
-  kHttpRefused = -1,     // not an http/https URL, or the request could not be started
+  kHttpRefused = -1,     // not an https URL (or plain http to this machine), or not started
   kHttpNetworkError = -2,
   kHttpTimedOut = -3,
   kHttpTooLarge = -4,
-  kHttpErrorCode = -5,  // the server answered with a code of 400 or more
+  kHttpErrorCode = -5,  // the server answered with a code outside 2xx (an error, a redirect not followed)
 };
 
 struct HttpLimits {

@@ -85,6 +85,15 @@ void LoopbackHttpServer::route(const std::string& method, const std::string& pat
   routes_[method + " " + path] = std::move(answer);
 }
 
+void LoopbackHttpServer::redirect(const std::string& method, const std::string& path, int code,
+                                  const std::string& location) {
+  std::lock_guard lock(mutex_);
+  Answer a;
+  a.code = code;
+  routes_[method + " " + path] = a;
+  locations_[method + " " + path] = location;
+}
+
 std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const {
   std::lock_guard lock(mutex_);
   return requests_;
@@ -140,17 +149,20 @@ void LoopbackHttpServer::handle(int fd) {
   Answer answer;
   answer.code = 404;
   answer.body = "not found";
+  std::string location;
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(req);
     if (auto it = routes_.find(req.method + " " + req.path); it != routes_.end()) answer = it->second;
+    if (auto it = locations_.find(req.method + " " + req.path); it != locations_.end()) location = it->second;
   }
   // Waits in small steps so a stopping server never hangs on a slow answer.
   for (int waited = 0; waited < answer.delayMs && !stop_; waited += kPollMs)
     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
   if (answer.dropConnection || stop_) return;
   std::string out = "HTTP/1.1 " + std::to_string(answer.code) + " Scripted\r\nContent-Type: " +
-                    answer.contentType + "\r\nContent-Length: " + std::to_string(answer.body.size()) +
-                    "\r\nConnection: close\r\n\r\n" + answer.body;
+                    answer.contentType + "\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\n";
+  if (!location.empty()) out += "Location: " + location + "\r\n";
+  out += "Connection: close\r\n\r\n" + answer.body;
   sendAll(fd, out);
 }

@@ -35,6 +35,8 @@ class LoopbackHttpServer {
 
   // Path without the query; unknown routes answer 404.
   void route(const std::string& method, const std::string& path, Answer answer);
+  // A route answered with `code` (a 3xx) and a Location header naming `location`.
+  void redirect(const std::string& method, const std::string& path, int code, const std::string& location);
   std::vector<Request> requests() const;
 
  private:
@@ -47,6 +49,7 @@ class LoopbackHttpServer {
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::map<std::string, Answer> routes_;  // "METHOD path"
+  std::map<std::string, std::string> locations_;  // "METHOD path" -> Location of a redirect
   std::vector<Request> requests_;
   std::thread thread_;
 };
