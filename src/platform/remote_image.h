@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,7 +11,14 @@
 #include "platform/diagnostics.h"
 #include "platform/http_client.h"
 
-// Pictures from http/https URLs, size-limited, decoded and registered as image assets.
+// A picture's size as its header gives it, read without decoding: PNG, JPEG, GIF (the larger of
+// the screen and the first frame) and WebP. Nothing for any other bytes.
+struct PictureSize {
+  int width = 0, height = 0;
+};
+std::optional<PictureSize> pictureSize(std::string_view bytes);
+
+// Pictures from https URLs, size-limited, decoded and registered as image assets.
 class RemoteImageLoader {
  public:
   virtual ~RemoteImageLoader() = default;
@@ -21,9 +29,12 @@ class RemoteImageLoader {
 
 // Downloads with libcurl, checks with SDL_image that the bytes are a picture, keeps the file in
 // `cacheDir` and registers it as sprite "REMOTE_IMAGE_<id>". Failures have a negative status.
+// A picture is decoded on the frame thread, so one whose header gives no size or a side over
+// kMaxSide is refused before decoding: a small file can unpack to gigabytes.
 class SdlRemoteImageLoader final : public RemoteImageLoader {
  public:
   static constexpr std::size_t kDefaultMaxBytes = 8 << 20;
+  static constexpr int kMaxSide = 4096;
   SdlRemoteImageLoader(Diagnostics& diag, AssetRegistry& assets, std::filesystem::path cacheDir,
                        HttpLimits limits = {10000, 30000, kDefaultMaxBytes, true});
   int load(const std::string& url) override;

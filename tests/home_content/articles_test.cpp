@@ -7,6 +7,7 @@
 #include "core/screen_table.h"
 #include "home/obj_main_articoli.h"
 #include "loopback_http_server.h"
+#include "picture_bytes.h"
 
 namespace {
 
@@ -59,6 +60,17 @@ class ArticlesScreen : public ::testing::Test {
       if (p->UrlFotoArticolo != "none" && (p->DaCaricare == 1 || p->timerLeft(0) >= 0 || p->richiesta != 0))
         return false;
     return true;
+  }
+  // The screen built on a feed of one article per picture path, once every picture settled.
+  std::vector<OBJ_FOTO_ARTICOLO*> settledPictures(const std::vector<std::string>& paths) {
+    std::string items;
+    for (std::size_t i = 0; i < paths.size(); ++i)
+      items += (i ? "," : "") + article(static_cast<int>(i) + 1, server.url(paths[i]));
+    feed("[" + items + "]");
+    open();
+    EXPECT_TRUE(waitFor(*t, [&] { return built() && picturesSettled(); }));
+    t->frames(2);
+    return pictures();
   }
   // Lets frames and a little time pass (answers that are not coming stay away).
   void idle(int frames) {
@@ -255,12 +267,7 @@ TEST_F(ArticlesScreen, FailedAnswersLeaveTheLoadersRunningWithoutAMessage) {
 TEST_F(ArticlesScreen, APictureThatFailsLeavesTheGreenArea) {
   server.route("GET", "/ok.png", {200, pngBytes(400, 270), "image/png"});
   server.route("GET", "/page.html", {200, "<html>no picture</html>", "text/html"});
-  feed("[" + article(1, server.url("/missing.png")) + "," + article(2, server.url("/page.html")) + "," +
-       article(3, server.url("/ok.png")) + "]");
-  open();
-  ASSERT_TRUE(waitFor(*t, [&] { return built() && picturesSettled(); }));
-  t->frames(2);
-  auto p = pictures();
+  auto p = settledPictures({"/missing.png", "/page.html", "/ok.png"});
   ASSERT_EQ(p.size(), 3u);
   EXPECT_TRUE(p[0]->sprite.empty());
   EXPECT_TRUE(p[1]->sprite.empty());
@@ -270,6 +277,19 @@ TEST_F(ArticlesScreen, APictureThatFailsLeavesTheGreenArea) {
   for (const DrawCall& d : t->renderer().lastFrame())
     if (d.kind == DrawCall::Kind::Rect && d.y2 - d.y == 270 && d.color == Color{76, 175, 80}) ++areas;
   EXPECT_EQ(areas, 3);
+}
+
+TEST_F(ArticlesScreen, APictureThatWouldUnpackTooLargeKeepsThePlaceholderAndTheAppRuns) {
+  // About 300 KB on the wire, 20000 x 20000 once decoded.
+  server.route("GET", "/giant.png", {200, picture_bytes::blankPng(20000, 20000), "image/png"});
+  server.route("GET", "/wide.png", {200, picture_bytes::blankPng(4097, 270), "image/png"});
+  server.route("GET", "/ok.png", {200, pngBytes(400, 270), "image/png"});
+  auto p = settledPictures({"/giant.png", "/wide.png", "/ok.png"});
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_TRUE(p[0]->sprite.empty()) << "the placeholder stays";
+  EXPECT_TRUE(p[1]->sprite.empty());
+  EXPECT_FALSE(p[2]->sprite.empty());
+  EXPECT_EQ(t->room(), ROOM_MAIN_ARTICOLI);
 }
 
 TEST_F(ArticlesScreen, OfflineSendsNothingAndShowsTheNoConnectionScreen) {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "loopback_http_server.h"
+#include "picture_bytes.h"
 #include "platform/remote_image.h"
 #include "temp_folder.h"
 
@@ -71,6 +72,35 @@ TEST(RemoteImage, WhatIsNotAPictureFails) {
     EXPECT_TRUE(e.name.empty()) << url;
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "cache") && !std::filesystem::is_empty(dir / "cache"));
+}
+
+TEST(RemoteImage, RefusesAPictureOver4096OnASideBeforeDecodingIt) {
+  LoopbackHttpServer server;
+  ASSERT_TRUE(server.running());
+  const std::string giant = picture_bytes::blankPng(20000, 20000);
+  server.route("GET", "/giant.png", {200, giant, "image/png"});
+  server.route("GET", "/wide.png", {200, picture_bytes::blankPng(4097, 1), "image/png"});
+  server.route("GET", "/tall.png", {200, picture_bytes::blankPng(1, 4097), "image/png"});
+  server.route("GET", "/edge.png", {200, picture_bytes::blankPng(4096, 4096), "image/png"});
+  TempFolder dir;
+  RecordingDiagnostics diag;
+  AssetRegistry assets;
+  SdlRemoteImageLoader loader(diag, assets, dir / "cache");
+  for (const char* path : {"/giant.png", "/wide.png", "/tall.png"}) {
+    SCOPED_TRACE(path);
+    const ImageEvent e = waitFor(loader, loader.load(server.url(path)));
+    EXPECT_NE(e.status, 0);
+    EXPECT_TRUE(e.name.empty());
+  }
+  EXPECT_TRUE(diag.contains("20000x20000"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "cache") && !std::filesystem::is_empty(dir / "cache"))
+      << "nothing refused is kept";
+  const ImageEvent edge = waitFor(loader, loader.load(server.url("/edge.png")));
+  ASSERT_EQ(edge.status, 0) << "4096 on a side still loads";
+  const SpriteAsset* s = assets.sprite(edge.name);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->width, 4096);
+  EXPECT_EQ(s->height, 4096);
 }
 
 TEST(RemoteImage, FakeLoaderRecordsAndRegisters) {
