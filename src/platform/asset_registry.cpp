@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <map>
+#include <string_view>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -168,7 +171,57 @@ void eachFile(const fs::path& folder, Fn fn) {
   }
 }
 
+// The picture generator's list of what it wrote: name, width, height, origin x, origin y (and a
+// note), one picture a line under a header line. Pictures it lists need not be opened at start-up.
+struct IndexedSize {
+  int width = 0, height = 0;
+  float originX = 0, originY = 0;
+};
+
+std::map<std::string, IndexedSize, std::less<>> readIndex(const fs::path& file) {
+  std::map<std::string, IndexedSize, std::less<>> out;
+  std::ifstream in(file);
+  std::string line;
+  if (!std::getline(in, line)) return out;  // the header
+  while (std::getline(in, line)) {
+    std::array<std::string_view, 5> f;
+    std::string_view rest = line;
+    std::size_t n = 0;
+    for (; n < f.size(); ++n) {
+      const std::size_t tab = rest.find('\t');
+      f[n] = rest.substr(0, tab);
+      if (tab == std::string_view::npos) {
+        ++n;
+        break;
+      }
+      rest.remove_prefix(tab + 1);
+    }
+    if (n < f.size() || f[0].empty()) continue;
+    IndexedSize s;
+    const auto number = [](std::string_view t, auto& v) {
+      return !t.empty() && std::from_chars(t.data(), t.data() + t.size(), v).ec == std::errc();
+    };
+    if (number(f[1], s.width) && number(f[2], s.height) && number(f[3], s.originX) && number(f[4], s.originY) &&
+        s.width > 0 && s.height > 0)
+      out.emplace(std::string(f[0]), s);
+  }
+  return out;
+}
+
 }  // namespace
+
+SpriteAsset AssetRegistry::readPicture(const fs::path& file) {
+  SpriteAsset a;
+  a.frames.push_back(file);
+  if (hasExtension(file, {".svg"})) {
+    const std::string head = readHead(file, kSvgHead);  // size and origin from the same read
+    svgSize(head, a.width, a.height);
+    svgOrigin(head, a.width, a.height, a.originX, a.originY);
+  } else {
+    imageSize(file, a.width, a.height);
+  }
+  return a;
+}
 
 bool AssetRegistry::imageSize(const fs::path& file, int& width, int& height) {
   width = height = 0;
@@ -182,18 +235,20 @@ void AssetRegistry::scanSprites(const fs::path& folder) {
   eachFile(folder, [&](const fs::path& p) {
     if (hasExtension(p, {".svg", ".png"})) files[p.stem().string()] = p;
   });
-  // Each picture is opened once: its size and origin come from the same read.
-  auto single = [](const fs::path& p) {
-    SpriteAsset a;
-    a.frames.push_back(p);
-    if (hasExtension(p, {".svg"})) {
-      const std::string head = readHead(p, kSvgHead);
-      svgSize(head, a.width, a.height);
-      svgOrigin(head, a.width, a.height, a.originX, a.originY);
-    } else {
-      AssetRegistry::imageSize(p, a.width, a.height);
+  // The generator writes its index with its pictures (the shipped-assets test holds them to it):
+  // a listed picture takes its size from there; any other is opened once.
+  const auto index = readIndex(folder / "INDEX.tsv");
+  auto single = [&](const fs::path& p) {
+    if (auto it = index.find(p.stem().string()); it != index.end()) {
+      SpriteAsset a;
+      a.frames.push_back(p);
+      a.width = it->second.width;
+      a.height = it->second.height;
+      a.originX = it->second.originX;
+      a.originY = it->second.originY;
+      return a;
     }
-    return a;
+    return readPicture(p);
   };
   for (const auto& [stem, path] : files) sprites_.insert_or_assign(stem, single(path));
   // NAME_0, NAME_1 ... make the frames of NAME, as far as they run without a gap.

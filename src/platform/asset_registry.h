@@ -47,6 +47,8 @@ class AssetRegistry {
   static std::optional<FontFace> font(std::string_view name);
 
   // Picture size without decoding it: SVG width/height (or viewBox), PNG header. 0,0 if unknown.
+  // A picture's size and origin from its own file (what the generator's index must agree with).
+  static SpriteAsset readPicture(const std::filesystem::path& file);
   static bool imageSize(const std::filesystem::path& file, int& width, int& height);
 
  private:

@@ -142,11 +142,13 @@ TEST_F(SpritesTest, EveryPictureDecodesAtItsIndexedSizeAndOrigin) {
     EXPECT_EQ(s->w, want.width) << name;
     EXPECT_EQ(s->h, want.height) << name;
     SDL_FreeSurface(s);
-    const SpriteAsset* a = reg.sprite(name);
-    ASSERT_NE(a, nullptr) << name;
-    EXPECT_EQ(a->width, want.width) << name;
-    EXPECT_NEAR(a->originX, want.originX, 0.5) << name;
-    EXPECT_NEAR(a->originY, want.originY, 0.5) << name;
+    ASSERT_TRUE(reg.isSprite(name)) << name;
+    // The app takes sizes and origins from the index without opening the files: the files must
+    // say the same.
+    const SpriteAsset own = AssetRegistry::readPicture(file);
+    EXPECT_EQ(own.width, want.width) << name;
+    EXPECT_NEAR(own.originX, want.originX, 0.5) << name;
+    EXPECT_NEAR(own.originY, want.originY, 0.5) << name;
   }
 }
 

@@ -86,6 +86,36 @@ TEST(AssetRegistry, SpritesFramesAndSounds) {
   EXPECT_EQ(reg.sprite("absent"), nullptr);
 }
 
+TEST(AssetRegistry, TheGeneratorsIndexSparesOpeningEachPicture) {
+  TempFolder dir;
+  const auto sprites = dir / "sprites";
+  writeRaw(sprites / "SPR_LISTED.svg", svg("width=\"10\" height=\"10\""));
+  writeRaw(sprites / "SPR_STRIP_0.svg", svg("width=\"10\" height=\"10\""));
+  writeRaw(sprites / "SPR_STRIP_1.svg", svg("width=\"10\" height=\"10\""));
+  writeRaw(sprites / "SPR_UNLISTED.svg", svg("width=\"30\" height=\"40\""));
+  writeRaw(sprites / "INDEX.tsv",
+           "name\twidth\theight\torigin_x\torigin_y\trole\n"
+           "SPR_LISTED\t120\t60\t60\t30\ta listed picture\n"
+           "SPR_STRIP_0\t300\t200\t150\t100\tframe 0\n"
+           "SPR_BROKEN\tx\t5\n");
+
+  AssetRegistry reg;
+  reg.scanSprites(sprites);
+  const SpriteAsset* listed = reg.sprite("SPR_LISTED");
+  ASSERT_NE(listed, nullptr);
+  EXPECT_EQ(listed->width, 120);  // the index's, not the file's 10
+  EXPECT_EQ(listed->height, 60);
+  EXPECT_FLOAT_EQ(listed->originX, 60);
+  EXPECT_FLOAT_EQ(listed->originY, 30);
+  const SpriteAsset* strip = reg.sprite("SPR_STRIP");  // a strip takes its first frame's size
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->frames.size(), 2u);
+  EXPECT_EQ(strip->width, 300);
+  EXPECT_EQ(reg.sprite("SPR_UNLISTED")->width, 30);
+  EXPECT_FALSE(reg.isSprite("SPR_BROKEN"));
+  EXPECT_FALSE(reg.isSprite("INDEX"));
+}
+
 TEST(AssetRegistry, LaterFoldersAndRunTimePicturesWin) {
   TempFolder dir;
   writeRaw(dir / "a/SPR_X.svg", svg("width=\"10\" height=\"10\""));
