@@ -26,7 +26,7 @@ struct ProcessRun {
 };
 
 // Runs a program to its end with the window and sound drivers that need no display or device.
-ProcessRun runProcess(const std::vector<std::string>& args) {
+ProcessRun runProcess(const std::vector<std::string>& args, const char* renderDriver = nullptr) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -36,6 +36,7 @@ ProcessRun runProcess(const std::vector<std::string>& args) {
   if (pid == 0) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (renderDriver) ::setenv("SDL_RENDER_DRIVER", renderDriver, 1);
     if (!std::getenv("VIVAKOR_BENCH_VERBOSE")) {
       std::freopen("/dev/null", "w", stdout);
       std::freopen("/dev/null", "w", stderr);
@@ -115,10 +116,21 @@ void minimalProgram(benchmark::State& state, const char* binary) {
 }
 
 void BM_StartupMinimalSdl(benchmark::State& state) { minimalProgram(state, VIVAKOR_MIN_SDL_BINARY); }
+void BM_MinimalSdlSoftware(benchmark::State& state) {
+  long peak = 0;
+  for (auto _ : state) {
+    ProcessRun r = runProcess({VIVAKOR_MIN_SDL_BINARY}, "software");
+    peak = std::max(peak, r.peakKb);
+    state.SetIterationTime(r.seconds);
+  }
+  state.counters["peak_mb"] = static_cast<double>(peak) / 1024.0;
+}
 void BM_StartupMinimalLinked(benchmark::State& state) { minimalProgram(state, VIVAKOR_MIN_LINKED_BINARY); }
 
-// The window build's peak memory: start-up, the first visible screen and a second of frames.
-void BM_PeakMemoryWindow(benchmark::State& state) {
+// The window build's peak memory: start-up, the first visible screen and a second of frames; with
+// `software`, on SDL's software renderer instead of the GL driver, beside the minimal program on
+// the same renderer, to show the driver's share.
+void peakMemoryWindow(benchmark::State& state, const char* renderDriver) {
   long frames = 0;
   {
     BenchFolder save("count");
@@ -128,7 +140,7 @@ void BM_PeakMemoryWindow(benchmark::State& state) {
   BenchFolder save("window-memory");
   long peak = 0;
   for (auto _ : state) {
-    ProcessRun r = runProcess(windowRun(save, frames + 30));
+    ProcessRun r = runProcess(windowRun(save, frames + 30), renderDriver);
     if (!r.ok()) {
       state.SkipWithError("the app did not run");
       break;
@@ -138,6 +150,8 @@ void BM_PeakMemoryWindow(benchmark::State& state) {
   }
   state.counters["peak_mb"] = static_cast<double>(peak) / 1024.0;
 }
+void BM_PeakMemoryWindow(benchmark::State& state) { peakMemoryWindow(state, nullptr); }
+void BM_PeakMemoryWindowSoftware(benchmark::State& state) { peakMemoryWindow(state, "software"); }
 
 // The main-road tour; until it exists, every tour in turn, the largest peak counted.
 void BM_PeakMemoryMainRoadTour(benchmark::State& state) {
@@ -178,4 +192,6 @@ BENCHMARK(BM_StartupMinimalSdl)->UseManualTime()->Iterations(5)->Unit(benchmark:
 BENCHMARK(BM_StartupFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupMinimalLinked)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemoryWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryWindowSoftware)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinimalSdlSoftware)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemoryMainRoadTour)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

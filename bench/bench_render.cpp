@@ -73,7 +73,20 @@ void BM_RenderBusyScreen(benchmark::State& state) {
   report(state, *r, before);
 }
 
+// One translucent fill over the whole screen: what blending a screenful of pixels costs on the
+// CPU, the measure of how much of a screen can blend within a budget of empty frames.
+void BM_RenderBlendedScreen(benchmark::State& state) {
+  AssetRegistry assets = benchAssets();
+  auto r = SdlRenderer::offscreen(assets, 576, 1024);
+  for (auto _ : state) {
+    r->beginFrame(Color{240, 240, 240});
+    r->drawRect(0, 0, 576, 1024, Color{88, 193, 182}, 0.5f, false);
+    r->endFrame();
+  }
+}
+
 BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderBlendedScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderBusyScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -84,7 +84,18 @@ std::string screensTable(const std::map<std::string, Run>& runs, int& misses) {
       << "frame building a screen above " << fmt(kBuildMsGoal, 0) << " ms. The recording renderer's figures "
       << "show the app's own work per frame (its empty frame does almost nothing, so it has no goal).\n\n"
       << "Empty frame: recording " << (emptyRec ? fmt(emptyRec->us, 1) : "?") << " us, offscreen SDL "
-      << (emptySdl ? fmt(emptySdl->us, 1) : "?") << " us.\n\n"
+      << (emptySdl ? fmt(emptySdl->us, 1) : "?") << " us.";
+  // The offscreen SDL renderer blends on the CPU: a screenful of blended pixels is the unit a
+  // steady frame's cost is made of.
+  const Run* blended = find(runs, "BM_RenderBlendedScreen");
+  const Run* empty = find(runs, "BM_RenderEmptyFrame");
+  if (blended && empty && empty->us > 0)
+    out << " On this renderer (SDL's software renderer) one translucent fill over the whole screen costs "
+        << fmt(blended->us, 1) << " us = " << fmt(blended->us / empty->us, 1)
+        << "x an empty frame: a screen whose pictures, texts and fills blend more than about "
+        << fmt(std::max(0.0, (kScreenRatioGoal - 1) / std::max(blended->us / empty->us - 1, 1e-9)), 1)
+        << " screenfuls of pixels cannot be within the goal here.";
+  out << "\n\n"
       << "| screen | recording us | x empty | SDL us | x empty | slowest build ms | goal |\n"
       << "|---|---:|---:|---:|---:|---:|---|\n";
   const std::string prefix = "BM_Screen/recording/";
@@ -179,6 +190,14 @@ std::string figuresTable(const std::map<std::string, Run>& runs, int& misses) {
         fmt(counter(win, "peak_mb"), 1) + " MB = " + fmt(above, 1) + " MB above the minimal SDL program's " +
             fmt(counter(min, "peak_mb"), 1) + " MB",
         "at most " + fmt(kWindowMemoryAboveMinimalMb, 0) + " MB above", above <= kWindowMemoryAboveMinimalMb);
+    const Run* soft = find(runs, "BM_PeakMemoryWindowSoftware");
+    const Run* minSoft = find(runs, "BM_MinimalSdlSoftware");
+    if (!missing(soft) && !missing(minSoft))
+      row("The same run on SDL's software renderer (shows the GL driver's share)",
+          fmt(counter(soft, "peak_mb"), 1) + " MB = " +
+              fmt(counter(soft, "peak_mb") - counter(minSoft, "peak_mb"), 1) +
+              " MB above the minimal SDL program on the same renderer (" + fmt(counter(minSoft, "peak_mb"), 1) + " MB)",
+          "reported", std::nullopt);
   }
 
   const Run* day = find(runs, "BM_WorkoutDay20Minutes");
