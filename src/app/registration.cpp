@@ -11,6 +11,7 @@
 #include "social/register_social.h"
 #include "startup/register_startup.h"
 #include "tracking_diet/register_charts.h"
+#include "tracking_diet/register_diet.h"
 
 void registerAll(App& app) {
   registerScreenTable(app);
@@ -23,4 +24,5 @@ void registerAll(App& app) {
   register_social(app);
   register_settings(app);
   register_charts(app);
+  register_diet(app);
 }

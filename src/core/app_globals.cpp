@@ -26,7 +26,7 @@ const Field kFields[] = {
     VK_FIELD(GlobalProgrammaCorrente), VK_FIELD(GlobalGiornoCorrente), VK_FIELD(GlobalElementoCorrente),
     VK_FIELD(GlobalNumeroEsercizio), VK_FIELD(GlobalIdEsercizio), VK_FIELD(GlobalTotaleEsercizi),
     VK_FIELD(GlobalCicloCorrente), VK_FIELD(GlobalSecondoCorrente), VK_FIELD(GlobalRipetizioniEffettuate),
-    VK_FIELD(GlobalTitoloProgramma), VK_FIELD(GlobaMusicaCorrente),
+    VK_FIELD(GlobalTitoloProgramma), VK_FIELD(GlobaMusicaCorrente), VK_FIELD(GlobalGiornoDieta),
     VK_FIELD(GlobalYview), VK_FIELD(GlobalYviewSetting), VK_FIELD(fabbisogno_yview), VK_FIELD(PulsantiAttivi), VK_FIELD(Disattivato),
     VK_FIELD(StanzaPrecedente), VK_FIELD(RoomRitorno), VK_FIELD(GlobalRoomGenericaCorrente),
     VK_FIELD(StringaCoach), VK_FIELD(Auth), VK_FIELD(AskedForLogin), VK_FIELD(ListaAmiciSelezionati),

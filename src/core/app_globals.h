@@ -48,6 +48,9 @@ struct AppGlobals {
   std::string GlobalTitoloProgramma;
   std::string GlobaMusicaCorrente;
 
+  // ---- the diet day a week row opens ("1"-"7"; the legacy week: an Italian weekday) ----
+  std::string GlobalGiornoDieta;
+
   // ---- navigation and input gates ----
   double GlobalYview = 0;
   double GlobalYviewSetting = 0;

@@ -174,6 +174,9 @@ TEST(ShippedData, EveryFileLoadsHasAKnownNameAndCleanUtf8Text) {
       std::regex("ESERCIZI/SCR_E[1-9][0-9]*_TESTO\\.ini"),
       std::regex("OBIETTIVI/SCR_O[1-9][0-9]*_TESTO\\.ini"),
       std::regex("EXTRA/INI_(ELENCO_ESERCIZI|FRASI_DA_CONDIVIDERE|CONSIGLI|LISTA_APP|LISTA_VIDEO)\\.ini"),
+      std::regex("DIETE/INI_DIETA_ProgDietaNormale_GIORNO_[1-7]_(it|es|en)\\.ini"),
+      std::regex("DIETE/INI_DIETA_ProgDietaNormale_INFO\\.ini"),
+      std::regex("DIETE/SCR_ProgDietaSemplice_TESTO_(it|es|en)\\.ini"),
       std::regex("INI_INFO_APP\\.ini"), std::regex("txt_benvenuto\\.ini"),
       std::regex("settings\\.ini")};  // the build configuration
   // The legal texts are plain text: the whole text on the first line.
@@ -197,7 +200,9 @@ TEST(ShippedData, EveryFileLoadsHasAKnownNameAndCleanUtf8Text) {
       for (const auto& k : ini.keys(s)) {
         const std::string v = ini.text(s, k);
         EXPECT_TRUE(validUtf8(v)) << f << " [" << s << "] " << k << " is not UTF-8";
-        EXPECT_EQ(v.find_first_of("\r\n\t"), std::string::npos) << f << " [" << s << "] " << k;
+        // The diet information is the one text written in paragraphs.
+        const bool paragraphs = f == "DIETE/INI_DIETA_ProgDietaNormale_INFO.ini";
+        EXPECT_EQ(v.find_first_of(paragraphs ? "\r\t" : "\r\n\t"), std::string::npos) << f << " [" << s << "] " << k;
         EXPECT_FALSE(v.empty()) << f << " [" << s << "] " << k << " is empty";
       }
   }

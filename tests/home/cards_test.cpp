@@ -68,7 +68,8 @@ TEST_P(CardTapTest, OpensItsScreenThroughTheExpansion) {
     }
   }
   EXPECT_TRUE(recoloured);
-  EXPECT_TRUE(h.t().runUntilRoom(tc.target));
+  // A new install has no body profile yet: the diet hub sends the user on to the calculator.
+  EXPECT_TRUE(h.t().runUntilRoom(tc.target == 49 ? 54 : tc.target));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCard, CardTapTest,
@@ -88,7 +89,7 @@ TEST(Cards, DietCardSetsTheHeaderColourAtTheTap) {
   h.rt().camera().y = diet->y - 20;  // its top ends high on the screen: the expansion will not recolour
   h.t().tap(200, 130);
   EXPECT_EQ(h.g().ColoreHeader, (Color{170, 71, 187}));
-  EXPECT_TRUE(h.t().runUntilRoom(49));
+  EXPECT_TRUE(h.t().runUntilRoom(54));  // the hub's redirect of a new install
 }
 
 TEST(Cards, ExpansionStartingHighOpensWithoutRecolouring) {
