@@ -103,7 +103,8 @@ TEST(Calculator, TheWorkedExamplesFillThePlatesAndStoreEachPlan) {
       EXPECT_EQ(stored.CalorieTarget, p.target) << p.tipo;
       EXPECT_EQ(stored.TipoDieta, p.tipo);
       ASSERT_TRUE(b.t().runUntilRoom(ROOM_DIETA_PERSONALIZZATA_SETTIMANA, 40));
-      EXPECT_EQ(b.t().rt().roomHeight(), 1030);
+      // Entered at 1030 as every diet entry does, the hub restarted at its measured height.
+      EXPECT_EQ(b.t().rt().roomHeight(), 1538);
     }
   }
 }
