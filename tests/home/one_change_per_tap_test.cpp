@@ -50,7 +50,10 @@ TEST(OneChangePerTap, QuickTapsOnTwoCardsOpenOnlyTheFirstCardsScreen) {
       auto* room = dynamic_cast<HomeRoomCard*>(card);
       return room ? room->IdRoom : card->StanzaTarget;
     };
-    const ScreenId firstTarget = target(a), secondTarget = target(b);
+    // A new install has no body profile: the diet hub hands over to the calculator within its
+    // own build, so the calculator is the first screen seen.
+    auto seen = [&](HomeCard* card) { return target(card) == 49 ? 54 : target(card); };
+    const ScreenId firstTarget = seen(a), secondTarget = seen(b);
     // Both cards on the screen at once.
     h.rt().camera().y = std::min(a->y, b->y) - 150;
     const float camY = h.rt().camera().y;
