@@ -15,6 +15,8 @@
 #include "bench_alloc.h"
 #include "bench_app.h"
 #include "bench_screens.h"
+#include "body/body_services.h"
+#include "core/screen_table.h"
 #include "core/stores.h"
 #include "platform/numbers.h"
 
@@ -78,6 +80,20 @@ void screenFrames(benchmark::State& state, BenchRenderer kind, ScreenId room) {
   // A user with a social session, so the screens behind the login show themselves.
   g.Auth = 1;
   writeHalfYear(*app);
+  // A long-time user has chosen a diet plan, so the diet hub shows itself; the days open on a
+  // real day of their week.
+  body::changeProfile(*app, {{"Genere", std::string("Uomo")}, {"LivelloEsercizi", std::string("Esercizio_Moderato")},
+                             {"PesoInKg", 72.0}, {"PesoInLb", 159.0}, {"AltezzaInCm", 175.0}, {"AltezzaFT", 5.0},
+                             {"AltezzaIN", 9.0}, {"EtaInAnni", 35.0}, {"TipoDieta", std::string("NormoCalorica")},
+                             {"CalorieTarget", 2628.0}});
+  if (room == ROOM_DIETA_PERSONALIZZATA_GIORNO) {
+    g.GlobalProgrammaCorrente = "ProgDietaNormale";
+    g.GlobalGiornoDieta = "3";
+  }
+  if (room == ROOM_DIETA_SETTIMANA || room == ROOM_DIETA_GIORNO) {
+    g.GlobalProgrammaCorrente = "ProgDietaSemplice";
+    g.GlobalGiornoDieta = "Mercoledì";
+  }
   double buildMax = 0;
   long builds = 0, movedOn = 0;
   auto build = [&] {

@@ -20,6 +20,8 @@ TextStyle plateText(const AppGlobals& g, Color colour) {
 
 void OBJ_DIETA_GIORNO::create() {
   AppGlobals& gl = g();
+  // White plates on the lists' grey, as on the weeks.
+  runtime().setRoomBackground(runtime().currentRoom(), dieta::kGrigioSfondo);
   const TxtDietaGiorno txt = SCR_TXT_DIETA_GIORNO(gl.GlobalLingua);
   const std::string_view titles[6] = {txt.TxtConsiglio, txt.TxtColazione, txt.TxtSpuntino,
                                       txt.TxtPranzo,    txt.TxtSpuntino,   txt.TxtCena};

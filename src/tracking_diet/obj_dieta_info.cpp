@@ -84,7 +84,10 @@ void OBJ_DIETA_INFO::globalRelease(float x, float y) {
 
 void OBJ_DIETA_INFO::draw(Renderer& r) {
   const AppGlobals& gl = g();
-  const float x = card().left + 25;
+  const OverlayCard c = card();
+  const float camY = runtime().camera().y;
+  r.drawRect(c.left, camY, c.right, camY + static_cast<float>(gl.Altezza), kWhite);  // the text's white panel
+  const float x = c.left + 25;
   r.drawText(x, kTitleTop, txt_.TxtInformazioni, titleStyle(gl));
   r.drawText(x, textTop(), info_, infoStyle(gl));
 }

@@ -55,6 +55,8 @@ std::string dietFoodLine(double quantity, std::string_view unit, std::string_vie
 
 void OBJ_DIETA_PERSONALIZZATA_GIORNO::create() {
   AppGlobals& gl = g();
+  // White plates on the lists' grey, as on the weeks.
+  runtime().setRoomBackground(runtime().currentRoom(), dieta::kGrigioSfondo);
   Runtime& rt = runtime();
   Renderer& measure = app().renderer();
   txt_ = SCR_TXT_DIETA_GIORNO(gl.GlobalLingua);
