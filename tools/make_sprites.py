@@ -691,6 +691,25 @@ def draw_data_named(sh):
             sh.add(name, 160, 110, body, role="picture named by the data")
 
 
+def draw_social(sh):
+    """Pictures of the social screens: hub icons, friend rows."""
+    # Messages: an envelope whose flap meets in the middle.
+    sh.add("SPR_ICO_MESSAGGI", 40, 40, rect(-15, -10, 30, 21, "none", 3, f' stroke="{WHITE}" stroke-width="3"')
+           + path("M-14 -8 L0 3 L14 -8", stroke=WHITE, width=3), role="received messages icon (white, tinted)")
+    # Friend row: a plate with a portrait circle on the left and a tick circle on the right.
+    def friend_row(ticked):
+        body = (rect(-200, -26, 400, 52, WHITE, 10, f' stroke="{LIGHT_GREY}" stroke-width="2"')
+                + circle(-170, 0, 17, LIGHT_GREY) + circle(-170, -5, 6, WHITE)
+                + path("M-181 11 A11 8 0 0 1 -159 11", fill=WHITE))
+        if ticked:
+            body += circle(170, 0, 16, GREEN_DARK) + path("M162 0 L168 6 L179 -6", stroke=WHITE, width=4)
+        else:
+            body += ring(170, 0, 15, LIGHT_GREY, 3)
+        return body
+    sh.add("SPR_PULSANTE_SCELGO_0", 404, 56, friend_row(False), role="friend row, not ticked")
+    sh.add("SPR_PULSANTE_SCELGO_1", 404, 56, friend_row(True), role="friend row, ticked")
+
+
 # ---------------------------------------------------------------- output
 
 def build():
@@ -702,6 +721,7 @@ def build():
     draw_exercises(sh, sh.skeletons)
     draw_content_pictures(sh, poses)
     draw_data_named(sh)
+    draw_social(sh)
     return sh
 
 

@@ -30,7 +30,7 @@ const Field kFields[] = {
     VK_FIELD(GlobalYview), VK_FIELD(GlobalYviewSetting), VK_FIELD(fabbisogno_yview), VK_FIELD(PulsantiAttivi), VK_FIELD(Disattivato),
     VK_FIELD(StanzaPrecedente), VK_FIELD(RoomRitorno), VK_FIELD(GlobalRoomGenericaCorrente),
     VK_FIELD(StringaCoach), VK_FIELD(Auth), VK_FIELD(AskedForLogin), VK_FIELD(ListaAmiciSelezionati),
-    VK_FIELD(ListaCoach),
+    VK_FIELD(ListaCoach), VK_FIELD(ListaAmiciDaInvitare), VK_FIELD(AmiciSelezionati),
     VK_FIELD(ListaObiettivi), VK_FIELD(TotaleObiettivi), VK_FIELD(GlobalRigaArrayCorrente),
     VK_FIELD(RitornoObiettivi),
     VK_FIELD(ControllaMail), VK_FIELD(GlobalDebug), VK_FIELD(VisualDebug), VK_FIELD(IniPrincipale),

@@ -68,6 +68,8 @@ struct AppGlobals {
   int AskedForLogin = 0;
   std::vector<std::string> ListaAmiciSelezionati;
   std::vector<std::string> ListaCoach;
+  std::string ListaAmiciDaInvitare;  // the ticked friends' ids, each followed by ","
+  std::string AmiciSelezionati;      // emptied by the leaderboard; nothing reads it
 
   // ---- goals ----
   std::vector<std::string> ListaObiettivi;  // goal numbers achieved (as whole-number texts), in order

@@ -19,10 +19,15 @@ bool fillSocialAnswer(const std::weak_ptr<SocialAnswer>& answer, const json& obj
 
 namespace {
 
+// Enough friends who use the app that the choose-friends list scrolls.
 constexpr const char* kFriendNames[][2] = {
-    {"100000000000002", "Giulia Rossi"},
-    {"100000000000003", "Marco Bianchi"},
-    {"100000000000004", "Lucia Verdi"},
+    {"100000000000002", "Giulia Rossi"},    {"100000000000003", "Marco Bianchi"},
+    {"100000000000004", "Lucia Verdi"},     {"100000000000007", "Paolo Greco"},
+    {"100000000000008", "Sara Conti"},      {"100000000000009", "Davide Ricci"},
+    {"100000000000010", "Elena Marino"},    {"100000000000011", "Luca Gallo"},
+    {"100000000000012", "Chiara Costa"},    {"100000000000013", "Andrea Fontana"},
+    {"100000000000014", "Marta Moretti"},   {"100000000000015", "Simone Barbieri"},
+    {"100000000000016", "Francesca Lombardi"},
 };
 
 std::string text(const json& j, const char* key) {

@@ -187,7 +187,7 @@ TEST(SocialSandbox, FirstUseMakesASampleNetworkAndLoginWorks) {
   auto friends = std::make_shared<SocialAnswer>();
   s.graphRequest("me/friends", {}, friends);
   frames(s, SandboxSocialNetworkClient::kAnswerDelayFrames);
-  EXPECT_EQ(json::parse((*friends)["data"]).size(), 3u);
+  EXPECT_GE(json::parse((*friends)["data"]).size(), 12u);  // enough to scroll the list
 }
 
 TEST_F(LoggedInSandbox, DroppedAnswerMapsAreNeverWritten) {

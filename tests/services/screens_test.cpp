@@ -207,6 +207,7 @@ TEST_F(ScreensTest, ProblemsScreenTriesAgainOrGoesToTheSocialHubAndTheBackKeyRet
     PromptCard::Button button;
     ScreenId expected;
   } cases[] = {{PromptCard::kFirst, ROOM_CONNETTI_FACEBOOK}, {PromptCard::kSecond, ROOM_MAIN_SOCIAL}};
+  t.g().PrimoSocialFit = 0;  // the hub's first visit already seen: NOT NOW shows the hub itself
   for (const auto& c : cases) {
     openOver(ROOM_PROBLEMI_FACEBOOK, ROOM_INI_FACEBOOK);
     EXPECT_TRUE(t.hasText("Problems with Facebook..."));

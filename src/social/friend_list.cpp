@@ -1,0 +1,102 @@
+#include "social/friend_list.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "core/stores.h"
+#include "kit/draw.h"
+#include "kit/loaders.h"
+#include "kit/scrollers.h"
+#include "social/social_ids.h"
+
+namespace {
+
+std::string textOf(const nlohmann::json& entry, const char* key) {
+  auto it = entry.find(key);
+  if (it == entry.end()) return {};
+  return it->is_string() ? it->get<std::string>()
+                         : it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+// ---- OBJ_LISTA_AMICI ----
+
+void OBJ_LISTA_AMICI::create() {
+  FriendsListResponse = std::make_shared<SocialAnswer>();
+  setTimer(kAskTimer, 1);
+}
+
+void OBJ_LISTA_AMICI::timer(int n) {
+  if (n == kAskTimer) {
+    app().social().graphRequest("me/friends", "GET", {}, FriendsListResponse);  // repeats land in the same map
+    setTimer(kCheckTimer, kCheckFrames);
+    return;
+  }
+  if (n != kCheckTimer || g().Auth != 1) return;
+  auto data = FriendsListResponse->find("data");
+  if (data == FriendsListResponse->end()) {
+    setTimer(kAskTimer, kAgainFrames);
+    return;
+  }
+  // A friend whose id could add recipients or change a path gets no row.
+  std::vector<std::pair<std::string, std::string>> friends;  // id, name
+  nlohmann::json list = nlohmann::json::parse(data->second, nullptr, false);
+  if (list.is_array())
+    for (const auto& entry : list) {
+      if (!entry.is_object()) continue;
+      std::string id = textOf(entry, "id");
+      if (isSocialId(id)) friends.emplace_back(std::move(id), textOf(entry, "name"));
+    }
+  if (applyTallScreenRule(*this, heightFor(static_cast<int>(friends.size())))) return;  // rebuilt taller
+
+  const float rowX = static_cast<float>(g().Larghezza / 2);
+  for (std::size_t i = 0; i < friends.size(); ++i) {
+    auto* row = runtime().create<OBJ_PULSANTE_SCELGO>(rowX, static_cast<float>(kFirstRowY + kRowStep * i));
+    row->AmicoCliccato = friends[i].first;
+    row->NomeAmicoCliccato = friends[i].second;
+  }
+  app().diag().line("Amici Caricati");
+  for (Instance* i : runtime().instances(OBJ_LOADER_LINE::kName)) static_cast<OBJ_LOADER_LINE*>(i)->Scompari = 1;
+}
+
+// ---- OBJ_LISTA_SCELTI ----
+
+void OBJ_LISTA_SCELTI::step() { g().ListaAmiciDaInvitare = recipientsText(g().ListaAmiciSelezionati); }
+
+// ---- OBJ_PULSANTE_SCELGO ----
+
+void OBJ_PULSANTE_SCELGO::create() { g().PulsantiAttivi = 1; }
+
+bool OBJ_PULSANTE_SCELGO::ticked() const {
+  const auto& list = g().ListaAmiciSelezionati;
+  return std::find(list.begin(), list.end(), AmicoCliccato) != list.end();
+}
+
+void OBJ_PULSANTE_SCELGO::step() { Selezionato = ticked() ? 1 : 0; }
+
+void OBJ_PULSANTE_SCELGO::globalRelease(float px, float py) {
+  if (g().PulsantiAttivi != 1) return;
+  const SpriteBox box = runtime().spriteBox(kPicture);
+  if (px <= x + box.left || px >= x + box.left + box.width || py <= y + box.top || py >= y + box.top + box.height)
+    return;
+  const double camY = runtime().camera().y;
+  if (py <= camY + 119 || py >= camY + g().Altezza - 100) return;  // under the bars
+  auto& list = g().ListaAmiciSelezionati;
+  auto it = std::find(list.begin(), list.end(), AmicoCliccato);
+  if (it == list.end()) list.push_back(AmicoCliccato);
+  else list.erase(it);
+  Selezionato = ticked() ? 1 : 0;
+  saveListFile(app(), g().File_Ini_Lista_Amici_Selezionati, list);
+}
+
+void OBJ_PULSANTE_SCELGO::draw(Renderer& r) {
+  r.drawSprite(kPicture, Selezionato, x, y);
+  TextStyle style{.font = "OpenSans18", .color = kBlack, .halign = HAlign::Center, .valign = VAlign::Middle,
+                  .scale = 0.7f};
+  // A long name shrinks to the room between the picture's portrait and tick circles.
+  const float room = runtime().spriteBox(kPicture).width - kNameMargin;
+  if (room > 0) style.scale *= kit::shrinkToFit(r, NomeAmicoCliccato, style, room, 0.6f);
+  r.drawText(x, y, NomeAmicoCliccato, style);
+}

@@ -1,0 +1,115 @@
+#include "social/obj_main_social.h"
+
+#include <string>
+
+#include "core/analytics.h"
+#include "core/screen_table.h"
+#include "kit/list_rows.h"
+#include "kit/screen_frame.h"
+#include "kit/scrollers.h"
+
+namespace {
+
+constexpr Color kVerdeCondividi{168, 211, 36};
+constexpr Color kAzzurro{80, 192, 233};
+
+// Screens that are no place to go back to: start-up, the login and its failures. A hub reached
+// from one of them leads home instead, so a user whose login failed is never sent round again.
+bool transitScreen(ScreenId s) {
+  return s == ROOM_FB_ROOM_SIZE || s == ROOM_INI || s == ROOM_INI_FACEBOOK || s == ROOM_PROBLEMI_FACEBOOK ||
+         s == ROOM_CONNETTI_FACEBOOK || s == ROOM_NESSUNA_CONNESSIONE;
+}
+
+}  // namespace
+
+TxtMainSocial SCR_TXT_MAIN_SOCIAL(App& app) {
+  TxtMainSocial t;
+  static_cast<LinkEsterni&>(t) = SCR_DATA_LINK_ESTERNI(app);
+  const std::string_view lingua = app.globals().GlobalLingua;
+  t.TitoloRoom = "Redevo Dar:";
+  t.TxtTitoCommunity = "Community";
+  t.TxtYoutube = "Youtube";
+  t.TxtGoogle = "Google+";
+  t.TxtFacebook = "Facebook";
+  t.TxtTwitter = "Twitter";
+  if (lingua == "it") {
+    t.TxtTitoCndividi = "Condividi";
+    t.TxtConsiglia = "Consiglia l'app";
+    t.TxtTitoSocial = "Strumenti";
+    t.TxtInvitaAmici = "Invita Amici";
+    t.TxtMsgRicevuti = "Messaggi Ricevuti";
+  } else if (lingua == "es") {
+    t.TxtTitoCndividi = "Comparte";
+    t.TxtConsiglia = "Recomendar la app";
+    t.TxtTitoSocial = "Herramientas";
+    t.TxtInvitaAmici = "Invita Amigos";
+    t.TxtMsgRicevuti = "Mensajes Recibidos";
+  } else {
+    t.TxtTitoCndividi = "Share";
+    t.TxtConsiglia = "Recommend App";
+    t.TxtTitoSocial = "Tools";
+    t.TxtInvitaAmici = "Invite Friends";
+    t.TxtMsgRicevuti = "Received Messages";
+  }
+  return t;
+}
+
+void OBJ_MAIN_SOCIAL::create() {
+  AppGlobals& gl = g();
+  const TxtMainSocial txt = SCR_TXT_MAIN_SOCIAL(app());
+  gl.GlobalYview = 0;
+  if (transitScreen(gl.StanzaPrecedente)) gl.StanzaPrecedente = ROOM_MAIN_HOME;
+  // The change happens after this handler: the hub is still built (and may restart first).
+  if (gl.PrimoSocialFit == 1) runtime().gotoRoom(ROOM_PRIMO_SOCIAL);
+
+  ScreenFrame::Parts parts;
+  parts.recordPrevious = true;
+  ScreenFrame::build(*this, parts);
+
+  QuiY = 79 + gl.HeaderH;
+  SCR_MAIN_SOCIAL(txt);
+  applyTallScreenRule(*this, QuiY + 30);
+
+  ScreenFrame::header(*this, kColoreHeader, txt.TitoloRoom, gl.AreaSinistra);
+  SCR_ANALYTICS_SCREEN_VIEW(app());
+}
+
+void OBJ_MAIN_SOCIAL::SCR_MAIN_SOCIAL(const TxtMainSocial& txt) {
+  const bool ios = app().device().platform() == PlatformKind::Ios;
+  title(txt.TxtTitoCndividi);
+  action(txt.TxtConsiglia, "SHARE", kVerdeCondividi, ios ? "SPR_ICO_CONDIVIDI_IOS" : "SPR_ICO_CONDIVIDI");
+  title(txt.TxtTitoSocial);
+  action(txt.TxtInvitaAmici, "ROOM", kAzzurro, "SPR_ICO_INVITA")->LinkItem = std::to_string(ROOM_SCEGLI_AMICI_LOAD);
+  action(txt.TxtMsgRicevuti, "ROOM", kAzzurro, "SPR_ICO_MESSAGGI")->LinkItem = std::to_string(ROOM_RICHIESTE_LOAD);
+  title(txt.TxtTitoCommunity);
+  link(txt.TxtYoutube, txt.TxtLinkYoutube, Color{224, 41, 39}, "SPR_BADGE_VIDEO");
+  link(txt.TxtGoogle, txt.TxtLinkGoogle, Color{223, 74, 50}, "SPR_ICO_GOOGLE");
+  link(txt.TxtFacebook, txt.TxtLinkFacebook, Color{58, 87, 149}, "SPR_FACEBOOK_ICO");
+  link(txt.TxtTwitter, txt.TxtLinkTwitter, Color{85, 172, 238}, "SPR_ICO_TWITTER");
+}
+
+void OBJ_MAIN_SOCIAL::title(std::string_view text) {
+  auto* t = runtime().create<OBJ_ITEM_TITOLO_SOCIAL>(25, static_cast<float>(QuiY));
+  t->TestoTitolo = std::string(text);
+  t->AltezzaPlacca = kTitleH;
+  t->Carattere = 1;
+  t->ColoreFont = kBlack;
+  QuiY += kTitleH;
+}
+
+OBJ_ITEM_SOCIAL* OBJ_MAIN_SOCIAL::action(std::string_view text, const char* kind, Color circle, const char* icon) {
+  auto* row = runtime().create<OBJ_ITEM_SOCIAL>(25, static_cast<float>(QuiY));
+  row->TestoItem = std::string(text);
+  row->SpriteItem = icon;
+  row->ColoreCerchio = circle;
+  row->ColoreIcona = kWhite;
+  row->TipoItem = kind;
+  row->AltezzaItem = kActionH;
+  QuiY += kActionH;
+  return row;
+}
+
+void OBJ_MAIN_SOCIAL::link(std::string_view text, std::string_view url, Color circle, const char* icon) {
+  if (url.empty()) return;
+  action(text, "LINK", circle, icon)->LinkItem = std::string(url);
+}

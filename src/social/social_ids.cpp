@@ -1,0 +1,29 @@
+#include "social/social_ids.h"
+
+#include <nlohmann/json.hpp>
+
+bool isSocialId(std::string_view id) {
+  if (id.empty() || id.size() > 64) return false;
+  for (char c : id) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::string recipientsText(const std::vector<std::string>& ids) {
+  std::string to;
+  for (const auto& id : ids)
+    if (isSocialId(id)) to += id + ",";
+  return to;
+}
+
+std::vector<std::string> jsonListItems(std::string_view text) {
+  std::vector<std::string> out;
+  nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+  if (!list.is_array()) return out;
+  for (const auto& item : list)
+    out.push_back(item.is_string() ? item.get<std::string>()
+                                   : item.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  return out;
+}
