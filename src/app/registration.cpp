@@ -3,6 +3,7 @@
 #include "body/register_body.h"
 #include "core/app.h"
 #include "core/screen_table.h"
+#include "debug/register_debug.h"
 #include "kit/register_kit.h"
 #include "home/register_home.h"
 #include "player/register_player.h"
@@ -25,4 +26,5 @@ void registerAll(App& app) {
   register_settings(app);
   register_charts(app);
   register_diet(app);
+  register_debug(app);
 }

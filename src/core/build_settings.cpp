@@ -106,7 +106,7 @@ BuildSettings BuildSettings::load(const std::filesystem::path& file, Diagnostics
     if (n >= 1 && n <= most) value = static_cast<int>(n);
     else diag.line("Configurazione: " + std::string(key) + " fuori misura");
   };
-  count("hold_frames", s.debugHoldFrames, 100000);
+  count("hold_frames", s.debugHoldFrames, 1e9);
   count("language_switch_taps", s.languageSwitchTaps, 99);
   count("units_switch_taps", s.unitsSwitchTaps, 100000);
 

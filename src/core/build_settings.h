@@ -52,7 +52,7 @@ struct BuildSettings {
   Secret registrationPassword;  // sent as `passa` with the registration, nowhere else
   std::string androidTrackingId, iosTrackingId;
   std::array<std::string, 2> developerEmails;  // accounts that switch debug mode on from home
-  int debugHoldFrames = 150;                   // frames a finger is held to open the debug counters
+  int debugHoldFrames = 2938405;               // frames with a finger down before the hidden gate opens the debug counters
   int languageSwitchTaps = 21;                 // releases on the language screen that flip debug mode
   int unitsSwitchTaps = 5208;                  // the same on the units screen
   std::string graphAddress;                    // the social network's Graph address (profile pictures)

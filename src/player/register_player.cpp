@@ -1,7 +1,6 @@
 #include "player/register_player.h"
 
 #include "core/app.h"
-#include "debug/obj_debug_salta.h"
 #include "player/obj_animazione.h"
 #include "player/obj_barra_comandi.h"
 #include "player/obj_esecuzione.h"
@@ -34,6 +33,4 @@ void register_player(App& app) {
   registerWorkoutVoices(app);
   registerPlayerWidgets(app);
   registerCommandBar(app);
-  // The timers add the debug skip control.
-  registerDebugSalta(app);
 }

@@ -89,6 +89,7 @@ void OBJ_INI::create() {
   runtime().createByName("OBJ_SCRIPT_VIEW_SX");
   SCR_INI(app());
   SCR_ANALYTICS_INI(app());
+  app().routines().run("SCR_ATTIVA_DEBUG", app(), this);
   setTimer(kTimerNext, kFramesToNext);
 }
 

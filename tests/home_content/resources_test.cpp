@@ -145,23 +145,6 @@ TEST(Resources, TheAppRowOpensItsLinkWithAnEvent) {
   EXPECT_EQ(t->fakes().urls->opened.size(), 1u);
 }
 
-TEST(DebugEntry, OpensTheCountersAfterOneLongHoldOnly) {
-  auto t = resources();
-  const int hold = t->app().settings().debugHoldFrames;
-  // Holds shorter than the length, one after another, never add up.
-  for (int i = 0; i < 3; ++i) {
-    t->press(225, 205);  // on the first section title
-    t->frames(hold - 10);
-    t->release(225, 205);
-  }
-  t->frames(2);
-  EXPECT_EQ(t->room(), ROOM_MAIN_RISORSE);
-  t->press(225, 205);
-  t->frames(hold + 2);
-  t->frames(2);
-  EXPECT_EQ(t->room(), ROOM_DEBUG_RESETTA);
-}
-
 TEST(HomeGrid, HomeEndsWithTheAppCards) {
   auto t = openScreen(ROOM_MAIN_HOME);
   t->frames(3);

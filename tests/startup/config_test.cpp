@@ -132,7 +132,7 @@ TEST(BuildSettings, TheShippedFileHoldsEveryValueAndThePasswordOnlyWhereItIsSent
   EXPECT_NE(s.androidTrackingId, s.iosTrackingId);
   EXPECT_FALSE(s.developerEmails[0].empty());
   EXPECT_FALSE(s.developerEmails[1].empty());
-  EXPECT_EQ(s.debugHoldFrames, 150);
+  EXPECT_EQ(s.debugHoldFrames, 2938405);
   EXPECT_EQ(s.languageSwitchTaps, 21);
   EXPECT_EQ(s.unitsSwitchTaps, 5208);
   EXPECT_TRUE(s.graphAddress.starts_with("https://"));
@@ -167,7 +167,7 @@ TEST(BuildSettings, MissingOrUnsafeValuesAreReportedByNameAndNeverByValue) {
   EXPECT_TRUE(s.CodiceAppID.empty()) << "not one letter and three digits";
   EXPECT_TRUE(s.registrationUrl.empty()) << "the password never travels in clear";
   EXPECT_EQ(s.articlesFeed, "https://feed.vivakor.example/articolo_app_uno_titolo.php");
-  EXPECT_EQ(s.debugHoldFrames, 150);
+  EXPECT_EQ(s.debugHoldFrames, 2938405);
   EXPECT_EQ(s.languageSwitchTaps, 21) << "two digits at most";
   EXPECT_EQ(s.unitsSwitchTaps, 5208);
   EXPECT_TRUE(diag.contains("language_switch_taps"));
