@@ -73,6 +73,7 @@ struct Episode {
   PlatformKind platform = PlatformKind::Desktop;
   std::string language = "en";
   bool seasoned = false;   // a social session, a body profile, a program half done, workouts
+  int displayHeight = 0;   // phones: 1920, 2340 or 2520 high at 1080 wide (0: the desktop window)
   ScreenId start = -1;     // -1: the app's own first screen
 };
 
@@ -93,6 +94,7 @@ class Monkey {
     if (!app_->app().ended() && ran != expected)
       return where(n) + std::to_string(ran) + " of " + std::to_string(expected) + " frames ran";
     reached_[app_->room()]++;
+    built_.insert(app_->room());  // also when a prompt froze the log as the screen was built
     if (auto problems = watch_->check(); !problems.empty()) return where(n) + problems.front();
     if (app_->app().ended()) return {};
     // The gate rule, counted in frames of one screen.
@@ -120,7 +122,8 @@ class Monkey {
  private:
   std::string where(long n) const {
     return "event " + std::to_string(n) + " (" + desc_ + ") in episode " + std::to_string(episodes_) + " [" +
-           std::string(platformName(episode_.platform)) + ", " + episode_.language + (episode_.seasoned ? ", seasoned" : ", new") +
+           std::string(platformName(episode_.platform)) + ", " + episode_.language +
+           (episode_.displayHeight > 0 ? ", 1080x" + std::to_string(episode_.displayHeight) : std::string()) + (episode_.seasoned ? ", seasoned" : ", new") +
            ", from " + std::to_string(episode_.start) + "]: ";
   }
 
@@ -133,6 +136,9 @@ class Monkey {
     e.platform = kPlatforms[i % 3];
     e.language = kLanguages[(i / 3) % 3];
     e.seasoned = (i / 9) % 2 == 1;
+    // A tall phone's logical screen is narrower than the content column and the side menu.
+    static constexpr int kPhoneHeights[] = {1920, 2340, 2520};
+    if (e.platform != PlatformKind::Desktop) e.displayHeight = kPhoneHeights[(i / 18) % 3];
     if (i % 4 != 0 && !screens_.empty()) e.start = screens_[static_cast<std::size_t>(nextScreen_++) % screens_.size()];
     return e;
   }
@@ -143,6 +149,10 @@ class Monkey {
     o.seed = rng_();
     o.platform = episode_.platform;
     o.language = episode_.language;
+    if (episode_.displayHeight > 0) {
+      o.displayWidth = 1080;
+      o.displayHeight = episode_.displayHeight;
+    }
     return o;
   }
 
@@ -201,12 +211,13 @@ class Monkey {
     if (episode_.start >= 0 && !app_->app().ended()) {
       app_->rt().gotoRoom(episode_.start);
       app_->frames(1);
+      built_.insert(app_->room());
     }
     eventsInEpisode_ = 0;
     closedSince_ = -1;
   }
 
-  float rx() { return std::uniform_real_distribution<float>(0, 576)(rng_); }
+  float rx() { return std::uniform_real_distribution<float>(0, static_cast<float>(app_->g().Larghezza))(rng_); }
   float ry() { return std::uniform_real_distribution<float>(0, 1024)(rng_); }
   int ri(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
   // Returns the frames the event runs.
