@@ -17,6 +17,7 @@ constexpr double kLabelPadding = 14;  // a clear gap between the labels of neigh
 constexpr float kSmallestShrink = 0.1f;
 constexpr float kValueAbove = 45;
 constexpr float kSeriesLine = 3;
+constexpr float kPlatePadding = 2;  // the plate's margin around a value label
 }  // namespace
 
 void drawVeil(Renderer& r, const Button& b) {
@@ -66,6 +67,8 @@ void LineSeries::prepare(Renderer& r, const std::vector<Point>& points, const Pl
                          std::string_view unit, double labelY) {
   px.clear();
   py.clear();
+  plateW.clear();
+  plateH.clear();
   values.clear();
   dates.clear();
   dateY = static_cast<float>(labelY);
@@ -78,13 +81,20 @@ void LineSeries::prepare(Renderer& r, const std::vector<Point>& points, const Pl
   }
   sameScale(values);
   sameScale(dates);
+  for (const Label& v : values) {
+    const TextStyle style = valueStyle(v.scale);
+    plateW.push_back(r.textWidth(v.text, style) + 2 * kPlatePadding);
+    plateH.push_back(r.textHeight(v.text, style) + 2 * kPlatePadding);
+  }
 }
 
 void LineSeries::draw(App& app, Renderer& r) const {
   for (std::size_t k = 1; k < px.size(); ++k) r.drawLine(px[k - 1], py[k - 1], px[k], py[k], kSeriesLine, kBlu);
   for (std::size_t k = 0; k < px.size(); ++k) {
     kit::drawCentred(app, r, kSprPunto, px[k], py[k], 0, 0, kBlu);
-    r.drawText(px[k], py[k] - kValueAbove, values[k].text, valueStyle(values[k].scale));
+    const float vy = py[k] - kValueAbove;
+    r.drawRect(px[k] - plateW[k] / 2, vy - plateH[k] / 2, px[k] + plateW[k] / 2, vy + plateH[k] / 2, kWhite);
+    r.drawText(px[k], vy, values[k].text, valueStyle(values[k].scale));
     r.drawText(px[k], dateY, dates[k].text, dateStyle(dates[k].scale));
   }
 }

@@ -56,9 +56,11 @@ Label fitLabel(Renderer& r, std::string text, const TextStyle& style, double col
 void sameScale(std::vector<Label>& row);
 
 // Points joined by 3-px lines, a dot on each, the value 45 above each point and the date label
-// at `dateY`.
+// at `dateY`. Each value sits on a white plate of its own size, so a steep line between two
+// points passes behind a label instead of striking through it.
 struct LineSeries {
   std::vector<float> px, py;
+  std::vector<float> plateW, plateH;
   std::vector<Label> values, dates;
   void prepare(Renderer& r, const std::vector<Point>& points, const Placement& p, double middleY,
                std::string_view unit, double dateY);
