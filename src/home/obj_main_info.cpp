@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/build_settings.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "kit/screen_frame.h"
@@ -44,7 +45,7 @@ void OBJ_MAIN_INFO::create() {
   ScreenFrame::build(*this, parts);
   IniFile ini(app().diag());
   ini.open(app().dataPath(kInfoFile));
-  TitoloInfo = ini.readText(gl.GlobalLingua, "TitoloInfo", "");
+  TitoloInfo = ini.readText(linguaCode(gl.GlobalLingua), "TitoloInfo", "");
   TotaleElementi = static_cast<int>(ini.readNumber("comuni", "TotaleElementi", 0));
 }
 
@@ -54,7 +55,7 @@ void OBJ_MAIN_INFO::setup() {
   Renderer& r = app().renderer();
   IniFile ini(app().diag());
   ini.open(app().dataPath(kInfoFile));
-  const std::string& lingua = gl.GlobalLingua;
+  const std::string_view lingua = linguaCode(gl.GlobalLingua);  // any other language reads English
   double y = kFirstRowY;
   for (int n = 1; n <= TotaleElementi; ++n) {
     const std::string kind = ini.readText(lingua, "Tipo_" + std::to_string(n), "");

@@ -1,6 +1,7 @@
 #include "home/obj_tips.h"
 
 #include "core/analytics.h"
+#include "core/build_settings.h"
 #include "kit/draw.h"
 #include "kit/screen_frame.h"
 #include "kit/scrollers.h"
@@ -42,7 +43,7 @@ TipsFile readTipsFile(App& app) {
   TipsFile f;
   IniFile ini(app.diag());
   ini.open(app.dataPath(kTipsFile));
-  const std::string& lingua = app.globals().GlobalLingua;
+  const std::string_view lingua = linguaCode(app.globals().GlobalLingua);  // any other language reads English
   const double n = ini.readNumber("generali", "TotaleConsigli", 0);
   f.TitoloRoom = ini.readText(lingua, "TitoloRoom", "NessunaDescrizione");
   for (int i = 1; i <= n; ++i) f.tips.push_back(ini.readText(lingua, std::to_string(i), "Nessun Consiglio"));

@@ -1,6 +1,7 @@
 #include "home/resource_rows.h"
 
 #include "core/analytics.h"
+#include "core/build_settings.h"
 #include "core/app.h"
 #include "kit/draw.h"
 #include "kit/style.h"
@@ -61,7 +62,7 @@ OrdineVideo SCR_MOD_ORDINE_VIDEO() {
 
 void buildAppGrid(AppObject& screen, const OrdineApp& order, double quiY, double placcaW) {
   App& app = screen.app();
-  const std::string& lingua = screen.g().GlobalLingua;
+  const std::string_view lingua = linguaCode(screen.g().GlobalLingua);  // any other language reads English
   IniFile ini(app.diag());
   ini.open(app.dataPath(kAppListFile));
   for (std::size_t slot = 0; slot < order.App_.size(); ++slot) {
@@ -81,7 +82,7 @@ void buildAppGrid(AppObject& screen, const OrdineApp& order, double quiY, double
 
 double buildVideoList(AppObject& screen, const OrdineVideo& order, double quiY) {
   App& app = screen.app();
-  const std::string& lingua = screen.g().GlobalLingua;
+  const std::string_view lingua = linguaCode(screen.g().GlobalLingua);
   IniFile ini(app.diag());
   ini.open(app.dataPath(kVideoListFile));
   for (std::string_view k : order.Video_) {
