@@ -139,10 +139,10 @@ void OBJ_ITEM_CONSIGLIO::draw(Renderer& r) {
   r.drawText(x + 25, y + 15, label_, TextStyle{.font = rowFont(Carattere), .color = ColoreTesto});
   r.drawText(x + 25, y + 50, TestoConsiglio, tipStyle(Carattere, width - 50));
   r.drawSpriteStretched("SPR_PIXEL_FB", 0, x, bar, w, 50);
-  r.drawCircle(x + w - 50, bar + 25, 20, kBluFacebook);
-  kit::drawCentred(app(), r, "SPR_FACEBOOK_ICO", x + w - 50, bar + 25, 0);
-  r.drawText(x + (w - 80) / 2, bar + 25, txt_.TxtCondividi,
-             TextStyle{.font = "OpenSans18", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle});
+  r.drawCircle(x + w - 50, bar + 15, 20, kBluFacebook);
+  kit::drawCentred(app(), r, "SPR_FACEBOOK_ICO", x + w - 50, bar + 15, 0);
+  r.drawText(x + (w - 80) / 2, bar + 7, txt_.TxtCondividi,
+             TextStyle{.font = "OpenSans18", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Top});
   r.drawRect(x, y + h, x + w, y + h + 3, kit::kGrigioRiga);
 }
 

@@ -85,6 +85,22 @@ TEST(InfoPage, WithoutRowsShowsOnlyTheTitleBand) {
   }
 }
 
+TEST(InfoPage, TheTitleBandIsBlackAtEightyPercent) {
+  auto t = info();
+  const DrawCall* band = t->renderer().findSprite("SPR_PIXEL_NERO_TRASPARENTE");
+  ASSERT_NE(band, nullptr);
+  EXPECT_FLOAT_EQ(band->y, 79);
+  EXPECT_FLOAT_EQ(band->y2, 40);
+  // The picture holds the 80 %; drawn at any opacity below 1 the band would be lighter.
+  EXPECT_FLOAT_EQ(band->alpha, 1);
+  const SpriteAsset* picture = t->app().assets().sprite("SPR_PIXEL_NERO_TRASPARENTE");
+  ASSERT_NE(picture, nullptr);
+  ASSERT_FALSE(picture->frames.empty());
+  std::ifstream in(picture->frames[0]);
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(svg.find("fill-opacity=\"0.8\""), std::string::npos) << svg;
+}
+
 TEST(InfoPage, KindWordsNameOnlyTheInfoRows) {
   InfoData d("[comuni]\nTotaleElementi=4\n[en]\nTipo_1=SETTING\nTesto_1=x\nTipo_2=HOME_MEZZI_GOLINK\nTesto_2=y\n"
              "Tipo_3=FINE\nTesto_3=z\nTipo_4=\nTesto_4=w\n");

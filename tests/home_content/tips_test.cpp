@@ -71,6 +71,27 @@ TEST(TipsList, ShowsEveryTipNumberedInFileOrder) {
   EXPECT_FALSE(t->hasText("Weight loss tips"));
 }
 
+TEST(TipsList, TheShareBarsIconAndLabelSitNearItsTop) {
+  auto t = loggedIn();
+  OBJ_ITEM_CONSIGLIO* first = tipCards(*t).at(0);
+  const float bar = static_cast<float>(first->shareBarTop());
+  const float w = static_cast<float>(first->width);
+  t->frames(1);
+  const DrawCall* icon = t->renderer().findSprite("SPR_FACEBOOK_ICO");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FLOAT_EQ(icon->y, bar + 15) << "centred 15 below the bar's top";
+  EXPECT_FLOAT_EQ(icon->x, first->x + w - 50);
+  bool circle = false;
+  for (const DrawCall& d : t->renderer().lastFrame())
+    if (d.kind == DrawCall::Kind::Circle && d.color == Color{58, 87, 149} && d.y == bar + 15) circle = true;
+  EXPECT_TRUE(circle);
+  const DrawCall* label = t->text("SHARE");
+  ASSERT_NE(label, nullptr);
+  EXPECT_FLOAT_EQ(label->y, bar + 7) << "its top 7 below the bar's top";
+  EXPECT_EQ(label->style.valign, VAlign::Top);
+  EXPECT_FLOAT_EQ(label->x, first->x + (w - 80) / 2);
+}
+
 TEST(TipsList, TheShareBarPostsTheTipAndLocksTapsForThirtyFrames) {
   auto t = loggedIn();
   auto cards = tipCards(*t);
