@@ -138,6 +138,21 @@ void OBJ_PUSH_NOTIFICATION::create() {
   PlaccaBH = a - PlaccaAH;
   PulsantiH = (PlaccaBH - 10) / 5 - 10;
   PulsantiW = w - 40;
+  // A label centred on the screen stays clear of its arrow: on a slim phone a long one shrinks.
+  constexpr float kGap = 10, kSmallest = 0.6f;
+  const float arrowLeft = 20 + PulsantiW - 40 - static_cast<float>(app().assets().width(kit::kSprChevron)) / 2;
+  const float room = 2 * (arrowLeft - kGap - w / 2);
+  for (int k = 0; k < kButtons; ++k)
+    labelScale_[k] = kit::shrinkToFit(app().renderer(), *labels()[k], labelStyle(1), room, kSmallest);
+}
+
+std::array<const std::string*, OBJ_PUSH_NOTIFICATION::kButtons> OBJ_PUSH_NOTIFICATION::labels() const {
+  return {&txt_.TxtSiAlle8, &txt_.TxtSiAlle10, &txt_.TxtSiAlle13, &txt_.TxtSiAlle17, &txt_.TxtNo};
+}
+
+TextStyle OBJ_PUSH_NOTIFICATION::labelStyle(float scale) {
+  return TextStyle{.font = "OpenSans18", .color = kBlack, .halign = HAlign::Center, .valign = VAlign::Middle,
+                   .scale = scale};
 }
 
 void OBJ_PUSH_NOTIFICATION::roomStart() { setUpView(); }
@@ -212,15 +227,13 @@ void OBJ_PUSH_NOTIFICATION::drawGui(Renderer& r) {
              TextStyle{.font = "OpenSans18", .color = kWhite, .halign = HAlign::Left, .valign = VAlign::Middle,
                        .wrapWidth = w - 230, .lineSep = 30});
   r.drawRect(dx, PlaccaAH, dx + w, a, kit::kGrigioSfondo);
-  const std::string* labels[kButtons] = {&txt_.TxtSiAlle8, &txt_.TxtSiAlle10, &txt_.TxtSiAlle13, &txt_.TxtSiAlle17,
-                                         &txt_.TxtNo};
-  const TextStyle label{.font = "OpenSans18", .color = kBlack, .halign = HAlign::Center, .valign = VAlign::Middle};
+  const auto texts = labels();
   for (int k = 0; k < kButtons; ++k) {
     const float top = buttonTop(k), mid = top + PulsantiH / 2;
     r.drawRect(dx + 20, top, dx + 20 + PulsantiW, top + PulsantiH, kWhite, alpha_[k]);
     r.drawRect(dx + 20, top + PulsantiH - 1, dx + 20 + PulsantiW, top + PulsantiH, kit::kArgento);
     kit::drawCentred(app(), r, kit::kSprChevron, dx + 20 + PulsantiW - 40, mid, 0, 0, kit::kArgento);
-    r.drawText(dx + w / 2, mid, *labels[k], label);
+    r.drawText(dx + w / 2, mid, *texts[k], labelStyle(labelScale_[k]));
   }
 }
 

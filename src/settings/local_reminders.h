@@ -67,14 +67,18 @@ class OBJ_PUSH_NOTIFICATION final : public AppObject {
   float AnimaX = 0;
   int ParteAnimazione = 0;
   float opacity(int k) const { return alpha_[k]; }
+  float labelScale(int k) const { return labelScale_[k]; }
 
  private:
   int buttonAt(float sx, float sy) const;  // -1 when none
+  std::array<const std::string*, kButtons> labels() const;
+  static TextStyle labelStyle(float scale);
   void answer(int k);
   void setUpView();
 
   TxtPushNotification txt_;
   std::array<float, kButtons> alpha_{1, 1, 1, 1, 1};
+  std::array<float, kButtons> labelScale_{1, 1, 1, 1, 1};  // below 1 where a label would reach its arrow
   DateTime releasedOn_;
   bool answering_ = false;  // one answer per prompt
 };

@@ -5,7 +5,8 @@
 #include "social/obj_connessione_facebook.h"
 
 void OBJ_CONNETTI_FACEBOOK::create() {
-  runtime().setRoomBackground(ROOM_CONNETTI_FACEBOOK, kStartupBackground);  // the white text must read
+  // The social network's blue: the white text reads on it and the pink close button stands out.
+  runtime().setRoomBackground(ROOM_CONNETTI_FACEBOOK, kSfondo);
   runtime().createByName("OBJ_SCRIPT_VIEW_CENTRATA");
   runtime().createByName("OBJ_CHIUDI");
   runtime().create<OBJ_CONNESSIONE_FACEBOOK>();

@@ -26,6 +26,7 @@ void OBJ_NESSUNA_CONNESSIONE::create() {
   runtime().create<OBJ_OVERLAY_NEW>(0, 0);
   runtime().createByName("OBJ_BACK");
   card_.layout(app());
+  card_.fitBody(app().renderer(), txt_.TxtAttivala);  // a slim phone's card is narrower
 }
 
 void OBJ_NESSUNA_CONNESSIONE::globalRelease(float x, float y) {
