@@ -1,6 +1,7 @@
 #include "app/tour_runner.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 
 #include "core/app_globals.h"
@@ -117,9 +118,14 @@ bool TourRunner::execute(const TourCommand& c) {
       break;
     }
     case Op::Routine: {
-      // A routine by number, as a row or a screen of the app would run it (no calling control).
-      const int number = static_cast<int>(c.numbers[0]);
-      if (!app_.routines().run(number, app_, nullptr)) return bad("no routine numbered " + std::to_string(number));
+      // A routine by number or by name, as a row or a screen of the app would run it (no calling
+      // control).
+      const std::string& word = c.words[0];
+      int number = 0;
+      const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), number);
+      const bool byNumber = ec == std::errc() && end == word.data() + word.size();
+      const bool ran = byNumber ? app_.routines().run(number, app_, nullptr) : app_.routines().run(word, app_, nullptr);
+      if (!ran) return bad("no routine '" + word + "'");
       break;
     }
     case Op::Ini: {

@@ -51,7 +51,7 @@ const Shape kShapes[] = {
     {"print-room", TourCommand::Op::PrintRoom, 0, 0, false},
     {"set", TourCommand::Op::Set, 0, 1, true},
     {"goto", TourCommand::Op::Goto, 0, 1, false},
-    {"routine", TourCommand::Op::Routine, 1, 0, false},
+    {"routine", TourCommand::Op::Routine, 0, 1, false},
     {"ini", TourCommand::Op::Ini, 0, 3, false},
     {"map", TourCommand::Op::Map, 0, 2, false},
     {"expect-map", TourCommand::Op::ExpectMap, 0, 3, false},

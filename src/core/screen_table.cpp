@@ -79,6 +79,7 @@ constexpr std::array kScreens{
     ScreenEntry{ROOM_PRIVACY_B, "ROOM_PRIVACY_B", "OBJ_PRIVACY_B"},
     ScreenEntry{ROOM_DEBUG_RESETTA, "ROOM_DEBUG_RESETTA", "OBJ_DEBUG_RESETTA"},
     ScreenEntry{ROOM_SCRIPT_AVVERTENZE, "ROOM_SCRIPT_AVVERTENZE", "OBJ_SCRIPT_AVVERTENZE"},
+    ScreenEntry{ROOM_ADS_END, "ROOM_ADS_END", "OBJ_ADS_END"},
 };
 
 }  // namespace

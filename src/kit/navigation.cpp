@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/config.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "core/routine_args.h"
@@ -166,8 +167,16 @@ void SCR_GO_ROOM_LINGUA_IT(App& app, Instance* caller) { goToScreenArg(app, call
 
 void SCR_GOTO_PROSSIMO_LIVELLO(App& app, Instance*) { app.runtime().gotoRoom(ROOM_MAIN_PROGRAMMA); }
 
+// The weekly diet keeps the list's remembered scroll: it opens there and clears it itself.
 void SCR_MENU_DIETA(App& app, Instance*) {
   Runtime& rt = app.runtime();
   rt.setRoomSize(ROOM_DIETA_PERSONALIZZATA_SETTIMANA, rt.roomWidth(ROOM_DIETA_PERSONALIZZATA_SETTIMANA), 1030);
-  SCR_MENU_TOUCH(app, ROOM_DIETA_PERSONALIZZATA_SETTIMANA, Color{216, 215, 72});
+  startMenuCircle(app, ROOM_DIETA_PERSONALIZZATA_SETTIMANA, Color{216, 215, 72});
+}
+
+void SCR_MENU_CHALLENGE(App& app, Instance*) {
+  AppGlobals& g = app.globals();
+  g.GlobalProgrammaCorrente = std::string(SCR_MOD_GLOBAL_DATA(app).ID_CHALLENGE);
+  g.GlobalRoomGenericaCorrente = "PRIMO_CHALLENGE";
+  startMenuCircle(app, ROOM_MAIN_PROGRAMMA, kit::kTealOverlay);
 }

@@ -92,6 +92,8 @@ void SCR_GO_ROOM_LINGUA_ES(App& app, Instance* caller);
 void SCR_GO_ROOM_LINGUA_IT(App& app, Instance* caller);
 void SCR_GOTO_PROSSIMO_LIVELLO(App& app, Instance* caller);
 void SCR_MENU_DIETA(App& app, Instance* caller);
+// Found by name only: no row, entry or bar of this configuration runs it.
+void SCR_MENU_CHALLENGE(App& app, Instance* caller);
 
 // Holds what navigation needs across screens: alive for the whole run (created at registration).
 // At every screen end it opens both input gates, so no screen starts with taps locked by a

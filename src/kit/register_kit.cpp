@@ -38,6 +38,7 @@ void registerKitRoutines(App& app) {
   t.add(routine::SCR_GOTO_PROSSIMO_LIVELLO, "SCR_GOTO_PROSSIMO_LIVELLO", SCR_GOTO_PROSSIMO_LIVELLO);
   t.add(routine::SCR_MENU_DIETA, "SCR_MENU_DIETA", SCR_MENU_DIETA);
   t.add(routine::START_RIPPLE, "SCR_RIPPLE_TOUCH_START", startRipple);
+  t.addNamed("SCR_MENU_CHALLENGE", SCR_MENU_CHALLENGE);
 }
 
 }  // namespace

@@ -298,6 +298,10 @@ T* backSlide(App& app, ScreenId screen, Color colour, std::string_view title) {
 
 OBJ_ANIMA_MENU* SCR_MENU_TOUCH(App& app, ScreenId screen, Color colour) {
   app.globals().GlobalYview = 0;
+  return startMenuCircle(app, screen, colour);
+}
+
+OBJ_ANIMA_MENU* startMenuCircle(App& app, ScreenId screen, Color colour) {
   return circleAt<OBJ_ANIMA_MENU>(app, touchPoint(app), screen, colour);
 }
 

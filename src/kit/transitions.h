@@ -252,6 +252,8 @@ bool screenChangePending(const Runtime& rt);
 
 // Menu circle at the touch point; resets GlobalYview first.
 OBJ_ANIMA_MENU* SCR_MENU_TOUCH(App& app, ScreenId screen, Color colour);
+// The same circle with GlobalYview left as it is (the diet and challenge entries start it directly).
+OBJ_ANIMA_MENU* startMenuCircle(App& app, ScreenId screen, Color colour);
 // Back slides; reset GlobalYview first.
 OBJ_ANIMA_BACK* SCR_ANIMA_BACK(App& app, ScreenId screen, Color colour, std::string_view title);
 OBJ_ANIMA_BACK_BIG* SCR_ANIMA_BACK_BIG(App& app, ScreenId screen, Color colour, std::string_view title);

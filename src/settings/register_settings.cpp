@@ -6,6 +6,7 @@
 #include "home/home_services.h"
 #include "settings/feed_sharing.h"
 #include "settings/local_reminders.h"
+#include "settings/obj_ads_end.h"
 #include "settings/obj_benvenuto.h"
 #include "settings/obj_cambia_lingua.h"
 #include "settings/obj_cambia_unita.h"
@@ -40,6 +41,7 @@ void register_settings(App& app) {
                      OBJ_PRIVACY_B>();
   rt.registerClass<OBJ_MAIN_BENVENUTO>(OBJ_MAIN_BENVENUTO::kName);
   rt.registerClass<OBJ_USCITA>(OBJ_USCITA::kName);
+  rt.registerClass<OBJ_ADS_END>(OBJ_ADS_END::kName);
   rt.registerClass<OBJ_VOTA_APP>(OBJ_VOTA_APP::kName);
   rt.registerClass<OBJ_CRITICA>(OBJ_CRITICA::kName);
   rt.registerClass<OBJ_CONDIVIDI_APP>(OBJ_CONDIVIDI_APP::kName);
