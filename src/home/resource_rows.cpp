@@ -122,6 +122,7 @@ void LinkCard::place(float iconCx, float iconCy, float tx, float ty, float wrap)
   titleX_ = tx;
   titleY_ = ty;
   titleWrap_ = wrap;
+  placed_ = true;
 }
 
 void LinkCard::step() {
@@ -141,7 +142,7 @@ void LinkCard::draw(Renderer& r) {
   const float w = static_cast<float>(width), h = static_cast<float>(height);
   const bool down = pressed();
   r.drawRect(x, y, x + w, y + h, down ? kPremuto : kWhite);
-  if (TestoPrincipale != "none")
+  if (TestoPrincipale != "none" && placed_)
     r.drawText(titleX_, titleY_, TestoPrincipale,
                TextStyle{.font = "OpenSans18", .color = down ? kWhite : kTesto, .wrapWidth = titleWrap_,
                          .lineSep = kTitleLines, .scale = kTitleScale});

@@ -64,6 +64,7 @@ class LinkCard : public DeferredSetup {
  private:
   int pressedFrames_ = 0;
   float titleX_ = 0, titleY_ = 0, titleWrap_ = 0;
+  bool placed_ = false;  // a card built in the middle of a frame draws once before its layout
 };
 
 class OBJ_ITEM_HOME_MEZZI_GOLINK final : public LinkCard {
