@@ -1,5 +1,7 @@
 #include "settings/local_reminders.h"
 
+#include <vector>
+
 #include "core/analytics.h"
 #include "kit/draw.h"
 #include "kit/style.h"
@@ -125,9 +127,13 @@ void OBJ_PUSH_NOTIFICATION::create() {
   depth = kPromptDepth;
   txt_ = SCR_TXT_PUSH_NOTIFICATION(g().GlobalLingua);
   Runtime& rt = runtime();
-  // Everything under the prompt stands still, except the camera set-up and what keeps the
-  // navigation state of the whole run.
-  rt.deactivateAllExcept({this});
+  // Everything under the prompt stands still, except the camera set-up and what outlives the
+  // screen: the navigation state of the whole run, and a screen change's transition still fading
+  // over the new screen (frozen, it would wash over the prompt again when the prompt lets go).
+  std::vector<Instance*> keep{this};
+  for (Instance* i : rt.instances())
+    if (i->persistence != Persistence::None) keep.push_back(i);
+  rt.deactivateAllExcept(keep);
   rt.activateClass("OBJ_SCRIPT_VIEW_SX");
   rt.activateClass("OBJ_SCRIPT_VIEW_CENTRATA");
   rt.activateClass("NavigationKeeper");

@@ -5,6 +5,7 @@
 
 #include "core/routine_table.h"
 #include "home/home_services.h"
+#include "kit/transitions.h"
 #include "settings/local_reminders.h"
 #include "services_support.h"
 
@@ -140,6 +141,23 @@ TEST(RemindersPrompt, FreezesTheScreenUntilAnsweredThenSlidesOutAndEnds) {
   const int slideFrames = static_cast<int>(t.g().Larghezza / 71) + 2;
   t.frames(slideFrames + 1);
   EXPECT_EQ(t.rt().find<OBJ_PUSH_NOTIFICATION>(), nullptr);
+}
+
+TEST(RemindersPrompt, TheTransitionThatBroughtTheScreenFinishesItsFadeUnderThePrompt) {
+  TestApp t(servicesOptions());
+  ASSERT_TRUE(t.startUp());
+  auto* fade = t.rt().create<OBJ_ANIMA_OVERLAY>();
+  fade->Stanza = ROOM_MAIN_RISORSE;
+  ASSERT_TRUE(t.runUntilRoom(ROOM_MAIN_RISORSE, 60));
+  ASSERT_EQ(t.rt().find<OBJ_ANIMA_OVERLAY>(), fade);  // still fading over the new screen
+  auto* p = openPrompt(t);
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(fade->active());
+  t.frames(60);
+  EXPECT_EQ(t.rt().find<OBJ_ANIMA_OVERLAY>(), nullptr);  // faded out while the prompt was up
+  tapButton(t, *p, 0);
+  t.frames(OBJ_PUSH_NOTIFICATION::kAnswerFrames + 1);
+  EXPECT_EQ(t.rt().find<OBJ_ANIMA_OVERLAY>(), nullptr);  // nothing comes back when it lets go
 }
 
 TEST(RemindersPrompt, APressDimsItsButtonWhichComesBackBySteps) {
