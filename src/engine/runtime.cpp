@@ -227,6 +227,7 @@ void Runtime::buildRoom(ScreenId number, bool restart) {
   sweep();
 
   const RoomInfo& info = rooms_.at(number);
+  ++builds_;
   current_ = number;
   currentW_ = info.width > 0 ? info.width : static_cast<int>(logicalW_);
   currentH_ = info.height > 0 ? info.height : static_cast<int>(logicalH_);
@@ -268,7 +269,11 @@ void Runtime::frame(const InputFrame& input, Renderer& renderer) {
   }
   touch_.rightReleased = input.rightReleased;
   touch_.backPressed = input.backPressed;
-  touch_.backReleased = input.backReleased;
+  // A back key pressed on a screen that left on the press ends there: its release is not handed
+  // to the screen that replaced it.
+  const bool backRelease = input.backReleased && (backPressBuild_ < 0 || backPressBuild_ == builds_);
+  if (input.backReleased) backPressBuild_ = -1;
+  touch_.backReleased = backRelease;
   if (input.backPressed) touch_.backHeld = true;
   if (input.backReleased) touch_.backHeld = false;
 
@@ -307,8 +312,11 @@ void Runtime::frame(const InputFrame& input, Renderer& renderer) {
     const float rx = input.x + camera_.x, ry = input.y + camera_.y;
     handlers([&](Instance& i) { i.rightRelease(rx, ry); });
   }
-  if (input.backPressed) handlers([](Instance& i) { i.backPress(); });
-  if (input.backReleased) handlers([](Instance& i) { i.backRelease(); });
+  if (input.backPressed) {
+    backPressBuild_ = builds_;
+    handlers([](Instance& i) { i.backPress(); });
+  }
+  if (backRelease) handlers([](Instance& i) { i.backRelease(); });
   applyPendingChange();
 
   // Sprite animation clock, then step.

@@ -188,6 +188,8 @@ class Runtime {
   long frames_ = 0;
   long phase_ = 1;
   long buildFirstFrame_ = 0;  // firstFrame_ given to instances created while a screen is built
+  long builds_ = 0;           // screens built so far, restarts included
+  long backPressBuild_ = -1;  // builds_ when the back key went down, -1 while it is up
   bool building_ = false;
   bool inFrame_ = false;
   SpriteInfoFn spriteInfo_;

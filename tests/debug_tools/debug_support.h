@@ -9,12 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
 #include "core/app.h"
 #include "core/app_object.h"
 #include "core/screen_table.h"
 #include "harness.h"
+#include "settings_screens/settings_support.h"  // openRoom, settingsWith, the list helpers
 #include "platform/secure_map_file.h"
 
 // A started app (start-up screens run, so the stores and the body files are in place), in
@@ -50,27 +49,6 @@ inline TestOptions withProvaScreen(TestOptions o, std::function<void(ProvaScreen
     app.runtime().registerRoom(RoomInfo{kProvaRoom, "ROOM_DEBUG_PROVA", "OBJ_DEBUG_PROVA", 0, 0, kWhite});
   };
   return o;
-}
-
-// Opens `room` directly, as a debug row does, and lets it build.
-inline void openRoom(TestApp& t, ScreenId room, int frames = 2) {
-  t.rt().gotoRoom(room);
-  t.frames(frames);
-}
-
-// A copy of the shipped build settings with one line replaced, written next to the test's
-// temporary files; the app reads it once, at launch.
-inline std::filesystem::path settingsWith(std::string_view name, std::string_view from, std::string_view to) {
-  std::ifstream in(TestApp::shippedData() / "settings.ini");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string s = text.str();
-  const auto at = s.find(from);
-  if (at != std::string::npos) s.replace(at, from.size(), to);
-  auto file = std::filesystem::temp_directory_path() /
-              ("vivakor-debug-" + std::string(name) + "-" + std::to_string(::getpid()) + ".ini");
-  std::ofstream(file) << s;
-  return file;
 }
 
 inline std::string fileBytes(const std::filesystem::path& p) {

@@ -10,7 +10,7 @@ constexpr int kShortHold = 40;
 
 TestOptions shortHold() {
   return debugOptions("en", PlatformKind::Desktop,
-                      settingsWith("gate", "hold_frames = 2938405", "hold_frames = " + std::to_string(kShortHold)));
+                      settingsWith("gate", {{"hold_frames = 2938405", "hold_frames = " + std::to_string(kShortHold)}}));
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ TEST(DebugAskAgain, StoresNeverAskedSoHomeOffersThePromptAgainAfterAWorkout) {
   EXPECT_EQ(t.ini("Data_1.ini", "InfoBase", "GlobalStatoNotifiche"), "2");
   EXPECT_EQ(pendingTagged(t).size(), 1u) << "pending reminders are left as they are";
 
-  openRoom(t, ROOM_MAIN_HOME, 4);
+  openRoom(t, ROOM_MAIN_HOME);
+  t.frames(2);
   EXPECT_NE(t.rt().find<OBJ_PUSH_NOTIFICATION>(), nullptr);
 }
 
@@ -131,7 +132,8 @@ TEST(VisualDebug, TheTwoRowsFlipTheFlagAndHomeFollowsAtItsNextBuild) {
   auto s = withRow(routine::SCR_VISUAL_DEBUG_OFF);
   TestApp& t = s->t;
   ASSERT_EQ(t.g().VisualDebug, 1);
-  openRoom(t, ROOM_MAIN_HOME, 3);
+  openRoom(t, ROOM_MAIN_HOME);
+  t.frames(1);
   EXPECT_TRUE(t.rt().performanceOverlay());
   EXPECT_TRUE(t.hasText("DEBUG ESERCIZI"));
 
@@ -139,14 +141,16 @@ TEST(VisualDebug, TheTwoRowsFlipTheFlagAndHomeFollowsAtItsNextBuild) {
   tapRow(t);
   EXPECT_EQ(t.g().VisualDebug, 0);
   EXPECT_EQ(t.g().GlobalDebug, 1) << "debug mode itself stays on";
-  openRoom(t, ROOM_MAIN_HOME, 3);
+  openRoom(t, ROOM_MAIN_HOME);
+  t.frames(1);
   EXPECT_FALSE(t.rt().performanceOverlay());
   EXPECT_FALSE(t.hasText("DEBUG ESERCIZI"));
 
   ASSERT_TRUE(t.app().routines().run(routine::SCR_VISUAL_DEBUG_ON, t.app(), nullptr));
   EXPECT_EQ(t.g().VisualDebug, 1);
   EXPECT_FALSE(t.rt().performanceOverlay()) << "nothing changes until home is built again";
-  openRoom(t, ROOM_MAIN_HOME, 3);
+  openRoom(t, ROOM_MAIN_HOME);
+  t.frames(1);
   EXPECT_TRUE(t.rt().performanceOverlay());
   EXPECT_TRUE(t.hasText("DEBUG ESERCIZI"));
 }
@@ -221,7 +225,7 @@ TEST(StyleSetters, TheThreeMenuPresetsAndTheStartUpHookAreThere) {
 TEST(DebugConstants, HoldThresholdFromTheBuildSettingsAndTheCounterKey) {
   Started shipped(debugOptions());
   EXPECT_EQ(SCR_DEBUG(shipped.t.app()), 2938405);
-  Started shortOne(debugOptions("en", PlatformKind::Desktop, settingsWith("hold", "hold_frames = 2938405", "hold_frames = 12")));
+  Started shortOne(debugOptions("en", PlatformKind::Desktop, settingsWith("hold", {{"hold_frames = 2938405", "hold_frames = 12"}})));
   EXPECT_EQ(SCR_DEBUG(shortOne.t.app()), 12);
   EXPECT_EQ(SCR_QUALE_CONTATORE(), "ContatoreP5");
 }
