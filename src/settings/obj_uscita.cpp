@@ -5,6 +5,7 @@
 #include "kit/list_rows.h"
 #include "core/routine_table.h"
 #include "core/screen_table.h"
+#include "social/social_services.h"
 
 namespace {
 constexpr float kButtonH = 70;
@@ -17,15 +18,17 @@ constexpr const char* kMessage = "Press the Home Button to exit the app";
 TxtRoomEnd SCR_TXT_ROOM_END(std::string_view lingua) {
   if (lingua == "it")
     return {"Se ti è piaciuta...", "Consiglia l'app", "Puoi seguirci su...", "Youtube", "Facebook", "Google+",
-            "Twitter", "CHIUDI", "NON CHIUDERE", "Grazie per averci scelto...", "Invita Amici"};
+            "Twitter", "CHIUDI", "NON CHIUDERE", "Grazie per averci scelto..."};
   if (lingua == "es")
     return {"Se encuentras útiles las app...", "Recomienda la aplicación", "Puedes seguirnos en...", "Youtube",
-            "Facebook", "Google+", "Twitter", "CIERRA", "NO CIERRES", "Gracias por elegirnos...", "Invita Amigos"};
+            "Facebook", "Google+", "Twitter", "CIERRA", "NO CIERRES", "Gracias por elegirnos..."};
   return {"If you like the app...", "Share With Friends", "Follow us on...", "Youtube", "Facebook", "Google+",
-          "Twitter", "CLOSE", "DON'T CLOSE", "Thanks for choosing us...", "Invite Friends"};
+          "Twitter", "CLOSE", "DON'T CLOSE", "Thanks for choosing us..."};
 }
 
 void OBJ_USCITA::create() {
+  // The hub's texts first, then the exit screen's own, whose wording wins where both have one.
+  invitaAmici_ = std::string(SCR_TXT_MAIN_SOCIAL(app()).TxtInvitaAmici);
   txt_ = SCR_TXT_ROOM_END(g().GlobalLingua);
   buildOverlayFrame(FrameParts{.backObject = nullptr});
   runtime().camera().y = 0;
@@ -61,7 +64,7 @@ void OBJ_USCITA::SCR_USCITA() {
   addTitle(txt_.TxtUtile);
   action(txt_.TxtConsiglia, "SHARE", Color{168, 211, 36},
          app().device().platform() == PlatformKind::Ios ? "SPR_ICO_CONDIVIDI_IOS" : "SPR_ICO_CONDIVIDI");
-  action(txt_.TxtInvitaAmici, "SCRIPT", Color{80, 192, 233}, "SPR_ICO_INVITA")->Script = routine::SCR_SEND_INVITE;
+  action(invitaAmici_, "SCRIPT", Color{80, 192, 233}, "SPR_ICO_INVITA")->Script = routine::SCR_SEND_INVITE;
   addTitle(txt_.TxtTitoSeguici);
   link(txt_.TxtYoutube, links.TxtLinkYoutube, Color{224, 41, 39}, "SPR_BADGE_VIDEO");
   link(txt_.TxtFacebook, links.TxtLinkFacebook, Color{58, 87, 149}, "SPR_FACEBOOK_ICO");

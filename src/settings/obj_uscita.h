@@ -8,7 +8,6 @@ struct TxtRoomEnd {
   std::string TxtUtile, TxtConsiglia, TxtTitoSeguici;
   std::string TxtYoutube, TxtFacebook, TxtGoogle, TxtTwitter;
   std::string TxtChiudi, TxtRitorna, TxtGrazie;
-  std::string TxtInvitaAmici;  // the social hub's wording of the invite row
 };
 TxtRoomEnd SCR_TXT_ROOM_END(std::string_view lingua);
 
@@ -32,4 +31,5 @@ class OBJ_USCITA final : public OverlayListScreen {
  private:
   void SCR_USCITA();
   TxtRoomEnd txt_;
+  std::string invitaAmici_;  // the social hub's wording of the invite row
 };
