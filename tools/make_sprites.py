@@ -708,6 +708,23 @@ def draw_social(sh):
         return body
     sh.add("SPR_PULSANTE_SCELGO_0", 404, 56, friend_row(False), role="friend row, not ticked")
     sh.add("SPR_PULSANTE_SCELGO_1", 404, 56, friend_row(True), role="friend row, ticked")
+    # Inbox: the envelope of the loader, the SKIP bar and the profile placeholder.
+    sh.add("SPR_MAIL", 120, 90, rect(-55, -38, 110, 76, BLUE, 10) + path("M-50 -32 L0 6 L50 -32", stroke=WHITE, width=6),
+           role="requests loader envelope")
+    sh.add("SPR_SKIP_MESSAGGI", 180, 100, rect(0, 0, 180, 100, WHITE, 0), "topleft",
+           role="SKIP bar (white, tinted grey, stretched to the panel)")
+    sh.add("SPR_FOTO_PROFILO", 64, 64, rect(0, 0, 64, 64, LIGHT_GREY, 8) + circle(32, 25, 12, WHITE)
+           + path("M12 58 A20 16 0 0 1 52 58 Z", fill=WHITE), "topleft", role="profile picture placeholder")
+    # Leaderboard: the loader's and the board's marks, a row in two frames, the score button.
+    sh.add("SPR_CLASSIFICA_LOADER", 40, 40, ring(20, 20, 14, GREEN, 5), "topleft", role="leaderboard loader mark")
+    sh.add("SPR_CLASSIFICA", 40, 40, rect(6, 22, 8, 14, BLUE) + rect(16, 10, 8, 26, BLUE) + rect(26, 16, 8, 20, BLUE),
+           "topleft", role="leaderboard mark")
+    for frame, fill in ((0, WHITE), (1, "#c8e6c9")):
+        sh.add(f"SPR_PULSANTE_CLASSIFICATO_{frame}", 380, 55,
+               rect(0, 0, 380, 55, fill, 8, f' stroke="{LIGHT_GREY}" stroke-width="2"'), "topleft",
+               role="leaderboard row, " + ("plain" if frame == 0 else "selected"))
+    sh.add("SPR_POST_SCORE", 36, 36, circle(0, 0, 18, APP) + path("M0 9 V-9 M-7 -2 L0 -9 L7 -2", stroke=WHITE, width=3),
+           role="score button")
 
 
 # ---------------------------------------------------------------- output

@@ -78,6 +78,7 @@ inline constexpr ScreenId ROOM_DEBUG_RESETTA = 107;
 inline constexpr ScreenId ROOM_SCRIPT_AVVERTENZE = 108;
 inline constexpr ScreenId ROOM_ADS_END = 109;  // the older exit page; no path of the app opens it
 inline constexpr ScreenId ROOM_ELENCO_ESERCIZI_DEBUG = 110;  // the debug exercise catalogue; no path of the app opens it
+inline constexpr ScreenId ROOM_CONTA_CLASSIFICATI = 130;  // the leaderboard's loader
 
 // One room of the app: its number, name (also the name sent to analytics) and the class of the
 // controller placed in it.

@@ -1,6 +1,7 @@
 #include "platform/social_network_client.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/text_file.h"
 
@@ -61,6 +62,24 @@ bool looksLikeState(const json& s) {
 json SandboxSocialNetworkClient::sampleState() {
   json friends = json::array();
   for (const auto& f : kFriendNames) friends.push_back({{"id", f[0]}, {"name", f[1]}});
+  // An inbox with a request of every kind, and one of a kind this version does not know.
+  const char* kInbox[][2] = {
+      {"vuoi", "Help me get in shape, becomes my RorodeRoziz!"},
+      {"accettato", "I gladly accept to be your RorodeRoziz!"},
+      {"valuta", "From 1 to 3 how many points do you give my progress?"},
+      {"uno", "OK you've earned 1 UP point, work harder to get up to 3!"},
+      {"due", "Well done, you've gained 2 UP points, you're on your way!"},
+      {"tre", "Congratulations you have gained 3 UP points, great job!"},
+      {"saluta", "Hello from a newer version of the app!"},
+  };
+  json requests = json::array();
+  for (std::size_t i = 0; i < std::size(kInbox); ++i) {
+    const auto& from = kFriendNames[i % std::size(kFriendNames)];
+    requests.push_back({{"id", "req-" + std::to_string(i + 1)},
+                        {"from", {{"id", from[0]}, {"name", from[1]}}},
+                        {"message", kInbox[i][1]},
+                        {"data", kInbox[i][0]}});
+  }
   return {
       {"login", "allow"},  // "allow", "deny" or "fail": what the login dialog answers
       {"user",
@@ -78,11 +97,9 @@ json SandboxSocialNetworkClient::sampleState() {
         {"verified", true}}},
       {"friends", friends},
       {"invitable", json::array({"100000000000005", "100000000000006"})},
-      {"requests", json::array({{{"id", "req-1"},
-                                 {"from", {{"id", kFriendNames[0][0]}, {"name", kFriendNames[0][1]}}},
-                                 {"message", "Help me get in shape, becomes my RorodeRoziz!"},
-                                 {"data", "vuoi"}}})},
-      {"next_request", 2},
+      {"requests", requests},
+      {"next_request", static_cast<int>(requests.size()) + 1},
+      {"score", 1200},
       {"sent", json::array()},
       {"feed", json::array()},
   };
@@ -152,6 +169,36 @@ int SandboxSocialNetworkClient::graphRequest(const std::string& path, const std:
   }
   if (method == "GET" && path == "me/friends") return later(std::move(answer), {{"data", state_["friends"]}});
   if (method == "GET" && path == "me/apprequests") return later(std::move(answer), {{"data", state_["requests"]}});
+  if (method == "GET" && path.size() > 7 && path.ends_with("/scores")) {
+    // Every friend has played; the user's score is the one last posted.
+    json scores = json::array();
+    const json& user = state_["user"];
+    scores.push_back({{"user", {{"id", user.value("id", "")}, {"name", user.value("first_name", "") + " " +
+                                                                    user.value("last_name", "")}}},
+                      {"score", state_.value("score", 0)}});
+    int score = 900;
+    for (const auto& f : state_["friends"]) {
+      scores.push_back({{"user", {{"id", text(f, "id")}, {"name", text(f, "name")}}}, {"score", score}});
+      score -= 55;
+    }
+    return later(std::move(answer), {{"data", scores}});
+  }
+  if (method == "POST" && path == "me/scores") {
+    auto it = params.find("score");
+    int score = 0;
+    if (it != params.end()) {
+      auto [end, ec] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), score);
+      if (ec != std::errc() || end != it->second.data() + it->second.size()) return nextId_++;
+    }
+    state_["score"] = score;
+    save();
+    return later(std::move(answer), {{"success", "true"}});
+  }
+  if (method == "GET") {
+    // A user's public profile: the friends the sandbox knows.
+    for (const auto& f : state_["friends"])
+      if (text(f, "id") == path) return later(std::move(answer), {{"id", path}, {"name", text(f, "name")}});
+  }
   if (method == "DELETE") {
     auto& requests = state_["requests"];
     auto before = requests.size();
@@ -183,8 +230,9 @@ int SandboxSocialNetworkClient::appRequestDialog(const SocialParams& params) {
         state_["next_request"] = n + 1;
         state_["requests"].push_back({{"id", "req-" + std::to_string(n)},
                                       {"from", {{"id", to}, {"name", text(f, "name")}}},
-                                      {"message", reply == "accettato" ? "I gladly accept to be your RorodeRoziz!"
-                                                                       : "Well done, you've gained 2 UP points!"},
+                                      {"message", reply == "accettato"
+                                                      ? "I gladly accept to be your RorodeRoziz!"
+                                                      : "Well done, you've gained 2 UP points, you're on your way!"},
                                       {"data", reply}});
       }
     }

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -208,9 +209,12 @@ TEST_F(LoggedInSandbox, RequestsFlowThroughTheInboxAndPersist) {
     s.graphRequest("me/apprequests", {}, inbox);
     frames(s, SandboxSocialNetworkClient::kAnswerDelayFrames);
     json data = json::parse((*inbox)["data"]);
-    ASSERT_EQ(data.size(), 3u);  // the sample invitation and two acceptances
-    EXPECT_EQ(data[1]["data"], "accettato");
-    EXPECT_EQ(data[2]["from"]["id"], "100000000000003");
+    ASSERT_EQ(data.size(), 9u);  // the sample inbox (one of each kind and an unknown one) and two acceptances
+    std::set<std::string> kinds;
+    for (std::size_t i = 0; i < 7; ++i) kinds.insert(data[i]["data"].get<std::string>());
+    EXPECT_EQ(kinds, (std::set<std::string>{"vuoi", "accettato", "valuta", "uno", "due", "tre", "saluta"}));
+    EXPECT_EQ(data[7]["data"], "accettato");
+    EXPECT_EQ(data[8]["from"]["id"], "100000000000003");
     // Consuming a request removes it for good.
     auto done = std::make_shared<SocialAnswer>();
     s.graphRequest(data[0]["id"].get<std::string>(), "DELETE", {}, done);
@@ -223,9 +227,26 @@ TEST_F(LoggedInSandbox, RequestsFlowThroughTheInboxAndPersist) {
   }
   SandboxSocialNetworkClient again(dir / "social.json", diag);
   again.init();
-  EXPECT_EQ(again.state()["requests"].size(), 2u);
+  EXPECT_EQ(again.state()["requests"].size(), 8u);
   EXPECT_EQ(again.state()["feed"][0]["description"], "share");
   EXPECT_EQ(again.status(), "IDLE");  // the session itself is never saved
+}
+
+TEST_F(LoggedInSandbox, FriendsProfilesAndScoresAnswerAndAPostedScoreIsKept) {
+  auto friendProfile = std::make_shared<SocialAnswer>(), stranger = std::make_shared<SocialAnswer>();
+  s.graphRequest("100000000000003", "GET", {}, friendProfile);
+  s.graphRequest("999", "GET", {}, stranger);
+  s.graphRequest("me/scores", "POST", {{"score", "105615"}}, {});
+  auto scores = std::make_shared<SocialAnswer>();
+  frames(s, 1);
+  s.graphRequest("000000000000000/scores", "GET", {}, scores);
+  frames(s, SandboxSocialNetworkClient::kAnswerDelayFrames);
+  EXPECT_EQ(*friendProfile, (SocialAnswer{{"id", "100000000000003"}, {"name", "Marco Bianchi"}}));
+  EXPECT_TRUE(stranger->empty());
+  json board = json::parse((*scores)["data"]);
+  ASSERT_GT(board.size(), 10u);
+  EXPECT_EQ(board[0]["user"]["id"], "100000000000001");
+  EXPECT_EQ(board[0]["score"], 105615);
 }
 
 TEST_F(LoggedInSandbox, InviteDialogNamesTheInvitedFriends) {

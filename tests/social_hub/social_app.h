@@ -69,9 +69,9 @@ inline void openHub(TestApp& t) {
   t.frames(2);
 }
 
-// A settings file like the shipped one with `key` of [section] emptied.
-inline std::filesystem::path settingsWithout(const std::filesystem::path& dir, std::string_view section,
-                                             std::string_view key) {
+// A settings file like the shipped one with `key` of [section] set to `value`.
+inline std::filesystem::path settingsWith(const std::filesystem::path& dir, std::string_view section,
+                                          std::string_view key, std::string_view value) {
   std::ifstream in(TestApp::shippedData() / "settings.ini");
   std::filesystem::create_directories(dir);
   const auto out = dir / "settings.ini";
@@ -79,8 +79,14 @@ inline std::filesystem::path settingsWithout(const std::filesystem::path& dir, s
   std::string line, current;
   while (std::getline(in, line)) {
     if (!line.empty() && line[0] == '[') current = line.substr(1, line.find(']') - 1);
-    if (current == section && line.rfind(std::string(key) + " ", 0) == 0) line = std::string(key) + " =";
+    if (current == section && line.rfind(std::string(key) + " ", 0) == 0) line = std::string(key) + " = " + std::string(value);
     os << line << "\n";
   }
   return out;
+}
+
+// The same with `key` of [section] emptied.
+inline std::filesystem::path settingsWithout(const std::filesystem::path& dir, std::string_view section,
+                                             std::string_view key) {
+  return settingsWith(dir, section, key, "");
 }

@@ -174,7 +174,10 @@ TEST(StartupSequence, TheUnreachedMessagesControllerOpensTheRequestsLoader) {
     app.runtime().registerRoom({900, "ROOM_PROVA_MESSAGGI", "OBJ_INI_MESSAGGI", 0, 0, kBlack});
   };
   o.firstRoom = 900;
+  o.start = false;
   TestApp t(o);
+  t.g().Auth = 1;  // with a session the loader stays (without one it hands over to the login)
+  t.app().start();
   t.frames(1);
   EXPECT_EQ(t.room(), ROOM_RICHIESTE_LOAD);
   EXPECT_EQ(t.g().StanzaPrecedente, ROOM_MAIN_HOME);

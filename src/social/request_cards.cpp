@@ -1,0 +1,272 @@
+#include "social/request_cards.h"
+
+#include <algorithm>
+
+#include "core/stores.h"
+#include "kit/list_rows.h"
+#include "kit/style.h"
+#include "social/coach_request.h"
+#include "social/profile_picture.h"
+#include "social/social_ids.h"
+
+namespace {
+
+constexpr Color kBlu{74, 139, 245};
+constexpr Color kGiallo{223, 175, 47};
+constexpr float kLettoAbove = 153;  // the read plate's top above its row's top (17 below the card's)
+
+std::string_view lang3(std::string_view lingua, std::string_view en, std::string_view it, std::string_view es) {
+  return lingua == "it" ? it : lingua == "es" ? es : en;
+}
+
+const TextStyle kButtonLabel{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center,
+                             .valign = VAlign::Middle};
+
+}  // namespace
+
+// ---- texts ----
+
+TxtPopRichiesta SCR_TXT_POP_RICHIESTA(std::string_view l) { return {std::string(lang3(l, "says:", "dice:", "dice:"))}; }
+
+TxtVuoi SCR_TXT_VUOI(std::string_view l) {
+  return {std::string(lang3(l, "Accept", "Accetta", "Acepta")), std::string(lang3(l, "Reject", "Rifiuta", "Rechaza")),
+          std::string(coachRequestMessage("accettato", l)),
+          std::string(lang3(l, "Missing Recipient!", "Destinatario Mancante!", "Falta el Destinatario!"))};
+}
+
+TxtAccettato SCR_TXT_ACCETTATO(std::string_view l) {
+  return {std::string(lang3(l, "Confirm", "Conferma", "Confirma")),
+          std::string(lang3(l, "COACH ADDED", "COACH AGGIUNTO", "COACH AÑADIDO")),
+          std::string(lang3(l, "COACH ALREADY IN THE DATABASE", "COACH GIÀ PRESENTE NEL DATABASE",
+                            "COACH YA PRESENTE EN LA BASE DE DATOS"))};
+}
+
+TxtValuta SCR_TXT_VALUTA(std::string_view l) {
+  return {std::string(coachRequestMessage("uno", l)), std::string(coachRequestMessage("due", l)),
+          std::string(coachRequestMessage("tre", l)),
+          std::string(lang3(l, "Missing Recipient!", "Destinatario Mancante!", "Falta el Destinatario!"))};
+}
+
+TxtPunti SCR_TXT_PUNTI(std::string_view l) {
+  return {std::string(lang3(l, "Earn Points!", "Incassa Punti!", "Cobra Puntos!"))};
+}
+
+TxtLetto SCR_TXT_LETTO(std::string_view l) {
+  return {std::string(lang3(l, "The message has been read!", "Il messaggio è stato letto!",
+                            "El mensaje ha sido leído!"))};
+}
+
+TxtLoadingPoint SCR_TXT_LOADING_POINT(std::string_view l) {
+  return {std::string(lang3(l, "Checking for new messages...", "Controllo nuovi messaggi...",
+                            "Buscando mensajes nuevos..."))};
+}
+
+// ---- OBJ_POP_RICHIESTA ----
+
+void OBJ_POP_RICHIESTA::create() {
+  g().PulsantiAttivi = 1;
+  txt_ = SCR_TXT_POP_RICHIESTA(g().GlobalLingua);
+}
+
+void OBJ_POP_RICHIESTA::step() {
+  if (armed_ || IdMittente == "0000") return;
+  armed_ = true;
+  setTimer(kPictureTimer, kActiveFrames);
+  setTimer(kActionTimer, kActiveFrames);
+}
+
+void OBJ_POP_RICHIESTA::timer(int n) {
+  if (n == kPictureTimer) {
+    runtime().create<OBJ_FOTO_PROFILO>(x + 28, y + 30)->friendID = IdMittente;
+    return;
+  }
+  if (n != kActionTimer) return;
+  const float rowY = y + 170;
+  RequestAction* row = nullptr;
+  if (Data == "accettato") {
+    row = runtime().create<OBJ_ACCETTATO>(x, rowY);
+  } else if (Data == "valuta") {
+    row = runtime().create<OBJ_VALUTA>(x, rowY);
+  } else if (Data == "uno" || Data == "due" || Data == "tre") {
+    auto* punti = runtime().create<OBJ_PUNTI>(x, rowY);
+    punti->Punti = Data == "uno" ? 1 : Data == "due" ? 2 : 3;
+    punti->RichiestaId = RichiestaId;  // an award carries no sender to reply to
+    return;
+  } else {
+    row = runtime().create<OBJ_VUOI>(x, rowY);  // "vuoi", and any word this version does not know
+  }
+  row->IdMittente = IdMittente;
+  row->RichiestaId = RichiestaId;
+}
+
+void OBJ_POP_RICHIESTA::draw(Renderer& r) {
+  const float w = static_cast<float>(g().Larghezza);
+  r.drawRect(x, y, x + w, y + kHeight, kWhite);
+  r.drawText(x + 100, y + 30, NomeAmico + " " + txt_.TxtScrive,
+             TextStyle{.font = "OpenSans14bold", .color = kNavy, .wrapWidth = w - 140});
+  r.drawText(x + 100, y + 60, MessageAmico,
+             TextStyle{.font = "OpenSans18", .color = kBlack, .wrapWidth = w - 140, .lineSep = 33});
+}
+
+// ---- action rows ----
+
+void RequestAction::globalRelease(float px, float py) {
+  if (g().PulsantiAttivi != 1) return;
+  const float w = static_cast<float>(g().Larghezza);
+  if (px <= x || px >= x + w || py <= y || py >= y + kHeight) return;
+  const double camY = runtime().camera().y;
+  if (py <= camY + 79 || py >= camY + g().Altezza - 174) return;  // under the top bar or the CLOSE bar
+  released(px);
+}
+
+void RequestAction::drawButtons(Renderer& r, std::initializer_list<const Button*> buttons) const {
+  for (const Button* b : buttons) {
+    r.drawRect(b->left, y + 5, b->right, y + kHeight - 5, b->colour);
+    r.drawText((b->left + b->right) / 2, y + kHeight / 2, b->label, kButtonLabel);
+  }
+}
+
+void RequestAction::consume() {
+  if (isSocialId(RichiestaId)) app().social().graphRequest(RichiestaId, "DELETE", {}, {});
+}
+
+void RequestAction::removeRow() {
+  runtime().create<OBJ_LETTO>(0, y - kLettoAbove);
+  destroy();
+}
+
+std::string RequestAction::recipient() const { return isSocialId(IdMittente) ? IdMittente : std::string(); }
+
+// OBJ_VUOI
+
+void OBJ_VUOI::create() { txt_ = SCR_TXT_VUOI(g().GlobalLingua); }
+
+RequestAction::Button OBJ_VUOI::accept() const {
+  return button(15, static_cast<float>(g().Larghezza / 2 - 20), kit::kVerdeBarra, txt_.TxtAccetto);
+}
+
+RequestAction::Button OBJ_VUOI::reject() const {
+  const float w = static_cast<float>(g().Larghezza / 2 - 20);
+  return button(15 + w + 10, w, kit::kRosa, txt_.TxtRifiuto);
+}
+
+void OBJ_VUOI::released(float px) {
+  if (on(accept(), px)) {
+    consume();
+    setTimer(kReplyTimer, kReplyFrames);
+  } else if (on(reject(), px)) {
+    consume();
+    removeRow();
+  }
+}
+
+void OBJ_VUOI::timer(int n) {
+  if (n != kReplyTimer || g().Auth != 1) return;
+  const std::string to = recipient();
+  if (to.empty()) {
+    app().messages().show(txt_.TxtMancaDestinatario);  // the row stays
+    return;
+  }
+  sendCoachRequest(app(), CoachRequest{.to = to, .data = "accettato", .message = txt_.TxtMessage});
+  removeRow();
+}
+
+void OBJ_VUOI::draw(Renderer& r) {
+  const Button a = accept(), b = reject();
+  drawButtons(r, {&a, &b});
+}
+
+// OBJ_ACCETTATO
+
+void OBJ_ACCETTATO::create() { txt_ = SCR_TXT_ACCETTATO(g().GlobalLingua); }
+
+void OBJ_ACCETTATO::released(float) {
+  auto& coaches = g().ListaCoach;
+  const std::string id = recipient();  // an unusable id never joins the list
+  if (std::find(coaches.begin(), coaches.end(), IdMittente) != coaches.end()) {
+    app().messages().show(txt_.TxtCoachPresente);
+  } else if (!id.empty()) {
+    coaches.push_back(id);
+    saveListFile(app(), g().File_Ini_Lista_Coach, coaches);
+    app().messages().show(txt_.TxtCoachInserito);
+  }
+  consume();
+  removeRow();
+}
+
+void OBJ_ACCETTATO::draw(Renderer& r) {
+  const Button b = button(15, static_cast<float>(g().Larghezza / 2 - 20), kit::kVerdeBarra, txt_.TxtConferma);
+  drawButtons(r, {&b});
+}
+
+// OBJ_VALUTA
+
+void OBJ_VALUTA::create() { txt_ = SCR_TXT_VALUTA(g().GlobalLingua); }
+
+RequestAction::Button OBJ_VALUTA::choice(int points) const {
+  static constexpr Color kColours[3] = {kBlu, kGiallo, kit::kVerdeBarra};
+  const float w = static_cast<float>((g().Larghezza - 30) / 3 - 7);
+  return button(15 + (w + 10) * static_cast<float>(points - 1), w, kColours[points - 1], std::to_string(points));
+}
+
+void OBJ_VALUTA::released(float px) {
+  for (int p = 1; p <= 3; ++p)
+    if (on(choice(p), px)) {
+      Valutazione = p;
+      setTimer(kReplyTimer, kReplyFrames);  // a later choice within the frames replaces it
+    }
+  consume();  // every counted release, on a button or not
+}
+
+void OBJ_VALUTA::timer(int n) {
+  if (n != kReplyTimer || g().Auth != 1) return;
+  const std::string to = recipient();
+  if (to.empty()) {
+    app().messages().show(txt_.TxtMancaDestinatario);
+  } else {
+    static constexpr const char* kWords[3] = {"uno", "due", "tre"};
+    const std::string* messages[3] = {&txt_.Txt1Punto, &txt_.Txt2Punti, &txt_.Txt3Punti};
+    const int i = std::clamp(Valutazione, 1, 3) - 1;
+    sendCoachRequest(app(), CoachRequest{.to = to, .data = kWords[i], .message = *messages[i]});
+  }
+  removeRow();
+}
+
+void OBJ_VALUTA::draw(Renderer& r) {
+  const Button a = choice(1), b = choice(2), c = choice(3);
+  drawButtons(r, {&a, &b, &c});
+}
+
+// OBJ_PUNTI
+
+void OBJ_PUNTI::create() { txt_ = SCR_TXT_PUNTI(g().GlobalLingua); }
+
+void OBJ_PUNTI::released(float) {
+  g().PuntiUP += Punti;
+  writeSetting(app(), SettingsFile::kInfoBase, "PuntiUP", g().PuntiUP);
+  consume();
+  removeRow();
+}
+
+void OBJ_PUNTI::draw(Renderer& r) {
+  const Button b = button(15, static_cast<float>(g().Larghezza - 30), kit::kVerdeBarra, txt_.TxtIncassa);
+  drawButtons(r, {&b});
+}
+
+// ---- OBJ_LETTO, OBJ_LOADING_POINT ----
+
+void OBJ_LETTO::create() { txt_ = SCR_TXT_LETTO(g().GlobalLingua); }
+
+void OBJ_LETTO::draw(Renderer& r) {
+  const float w = static_cast<float>(g().Larghezza);
+  r.drawRect(0, y, w, y + OBJ_POP_RICHIESTA::kHeight, kit::kGrigioSfondo);
+  r.drawText(w / 2, y + 115, txt_.TxtLetto,
+             TextStyle{.font = "OpenSans18", .color = kBlack, .halign = HAlign::Center, .valign = VAlign::Middle});
+}
+
+void OBJ_LOADING_POINT::create() { txt_ = SCR_TXT_LOADING_POINT(g().GlobalLingua); }
+
+void OBJ_LOADING_POINT::draw(Renderer& r) {
+  r.drawText(96, 352, txt_.TxtControllando,
+             TextStyle{.font = "OpenSans18", .color = kBlack, .wrapWidth = 300, .lineSep = 20});
+}
