@@ -32,6 +32,10 @@ AssetRegistry testAssets() {
   arrow.originY = 10;
   assets.addSprite("SPR_TEST_ARROW", arrow);
   assets.addSprite("SPR_TEST_ARROW_B", arrow);  // a second picture to make
+  SpriteAsset pixel;  // one pixel of (32,64,128) at 80 %, as the panels' pixel pictures are
+  pixel.frames = {kFixtures / "SPR_TEST_PIXEL.svg"};
+  pixel.width = pixel.height = 1;
+  assets.addSprite("SPR_TEST_PIXEL", pixel);
   return assets;
 }
 
@@ -211,6 +215,22 @@ TEST_F(SdlRendererTest, PicturesPastTheFrameBudgetComeInTheNextFrames) {
   expectNear(at(*r, 290, 300), kWhite, 10, "the second, a frame later");
   frame();
   EXPECT_EQ(r->texturesCreated() - before, 2);
+}
+
+TEST_F(SdlRendererTest, AOneColourPictureStretchedFillsItsRectangleWithItsColourTintAndAlpha) {
+  r->beginFrame(kWhite);
+  r->drawSpriteStretched("SPR_TEST_PIXEL", 0, 100, 100, 200, 50, kWhite, 1);
+  r->drawSpriteStretched("SPR_TEST_PIXEL", 0, 100, 300, 200, 50, Color{255, 0, 0}, 0.5f);
+  r->drawSprite("SPR_TEST_PIXEL", 0, 100, 500, 200, 50, 0, kWhite, 1);
+  r->endFrame();
+  // 80 % of (32,64,128) over white.
+  expectNear(at(*r, 200, 125), Color{77, 102, 153}, 4, "stretched, inside");
+  expectNear(at(*r, 99, 125), kWhite, 2, "left of it");
+  expectNear(at(*r, 200, 151), kWhite, 2, "below it");
+  // Tinted red (only the red channel stays) at half alpha: 40 % of (32,0,0) over white.
+  expectNear(at(*r, 200, 325), Color{166, 153, 153}, 4, "tinted and faded");
+  expectNear(at(*r, 250, 520), Color{77, 102, 153}, 4, "scaled like a sprite");
+  expectNear(at(*r, 301, 520), kWhite, 2, "past its scaled width");
 }
 
 TEST_F(SdlRendererTest, SteadyFrameCreatesNoTextures) {

@@ -170,9 +170,45 @@ void SdlRenderer::setOrigin(float x, float y) {
 
 // ---- pictures ----
 
+namespace {
+
+// True when every pixel of a small surface has one colour and alpha (read into c and a).
+bool uniformColour(SDL_Surface* surface, Color& c, std::uint8_t& a) {
+  constexpr int kMaxPixels = 64 * 64;
+  if (!surface || surface->w <= 0 || surface->h <= 0 || surface->w * surface->h > kMaxPixels) return false;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!s) return false;
+  bool same = true;
+  const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+  for (int y = 0; y < s->h && same; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] != first) {
+        same = false;
+        break;
+      }
+  }
+  SDL_FreeSurface(s);
+  if (!same) return false;
+  a = static_cast<std::uint8_t>(first >> 24);
+  c = Color{static_cast<std::uint8_t>(first >> 16), static_cast<std::uint8_t>(first >> 8),
+            static_cast<std::uint8_t>(first)};
+  return true;
+}
+
+}  // namespace
+
+void SdlRenderer::fillSolid(const SpriteTexture& t, const SDL_FRect& dst, Color tint, float alpha) {
+  const auto mix = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+  const Color c{mix(t.solidColor.r, tint.r), mix(t.solidColor.g, tint.g), mix(t.solidColor.b, tint.b)};
+  setColor(c, alpha * static_cast<float>(t.solidAlpha) / 255.0f);
+  SDL_RenderFillRectF(renderer_, &dst);
+}
+
 SdlRenderer::SpriteTexture SdlRenderer::makeTexture(SDL_Surface* surface, float width, float height) {
   SpriteTexture t;
   if (!surface) return t;
+  t.solid = uniformColour(surface, t.solidColor, t.solidAlpha);
   t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   t.pixelW = surface->w;
   t.pixelH = surface->h;
@@ -309,6 +345,7 @@ void SdlRenderer::drawSprite(std::string_view name, int frame, float x, float y,
   SDL_FRect dst{px(x) - left * s, py(y) - top * s, t->width * ax * s, t->height * ay * s};
   const SDL_FPoint centre{left * s, top * s};
   int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (t->solid && rotation == 0) return fillSolid(*t, dst, tint, alpha);
   copy(fittedTexture(*t, dst), dst, -rotation, centre, flip, tint, alpha);  // SDL turns clockwise, the app counter-clockwise
 }
 
@@ -351,6 +388,7 @@ void SdlRenderer::drawSpriteStretched(std::string_view name, int frame, float x,
   int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
   float x1 = std::min(x, x + w), y1 = std::min(y, y + h);
   SDL_FRect dst{px(x1), py(y1), std::fabs(w) * box_.scale, std::fabs(h) * box_.scale};
+  if (t->solid) return fillSolid(*t, dst, tint, alpha);
   copy(fittedTexture(*t, dst), dst, 0, SDL_FPoint{0, 0}, flip, tint, alpha);
 }
 

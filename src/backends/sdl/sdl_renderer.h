@@ -97,6 +97,11 @@ class SdlRenderer final : public Renderer {
     SDL_Texture* fitted = nullptr;
     int fittedW = 0, fittedH = 0;
     int wantW = 0, wantH = 0, wantFrames = 0;  // a size asked for in a row, before making it
+    // A small picture of one colour (the pixel pictures panels are stretched from) is drawn as a
+    // filled rectangle of that colour: the same pixels, without scaling a texture over the area.
+    bool solid = false;
+    Color solidColor{255, 255, 255};
+    std::uint8_t solidAlpha = 255;
   };
   struct TextBlock {
     TextLayout layout;
@@ -106,6 +111,7 @@ class SdlRenderer final : public Renderer {
 
   SpriteTexture* spriteTexture(std::string_view name, int frame, const SpriteAsset*& asset);
   SDL_Texture* fittedTexture(SpriteTexture& t, const SDL_FRect& dst);
+  void fillSolid(const SpriteTexture& t, const SDL_FRect& dst, Color tint, float alpha);
   SDL_Surface* rasterise(const std::filesystem::path& file, int w, int h);
   SpriteTexture loadPicture(const std::filesystem::path& file, int w, int h);
   SpriteTexture makeTexture(SDL_Surface* surface, float width, float height);
