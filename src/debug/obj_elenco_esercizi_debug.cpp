@@ -47,11 +47,7 @@ void OBJ_ELENCO_ESERCIZI_DEBUG::create() {
     const int n = static_cast<int>(k) + 1;
     const float y = static_cast<float>(QuiY);
     if (row.titolo()) {
-      auto* t = rt.create<OBJ_ITEM_TITOLO_SOCIAL>(25, y);
-      t->TestoTitolo = row.Frase;
-      t->AltezzaPlacca = kTitleH;
-      t->Carattere = 1;
-      t->ColoreFont = kBlack;
+      createCatalogueTitle(rt, y, row.Frase, kTitleH);
       QuiY += kTitleH;
       continue;
     }

@@ -269,3 +269,11 @@ void registerExerciseCards(App& app) {
   rt.registerClass<OBJ_ITEM_NEUTRO_SCRIPT>(OBJ_ITEM_NEUTRO_SCRIPT::kName);
   app.routines().add(routine::SCR_START_ALLENAMENTO, "SCR_START_ALLENAMENTO", SCR_START_ALLENAMENTO);
 }
+
+void createCatalogueTitle(Runtime& rt, float y, const std::string& text, double height) {
+  auto* t = rt.create<OBJ_ITEM_TITOLO_SOCIAL>(25, y);
+  t->TestoTitolo = text;
+  t->AltezzaPlacca = height;
+  t->Carattere = 1;
+  t->ColoreFont = kBlack;
+}

@@ -169,3 +169,7 @@ void SCR_START_ALLENAMENTO(App& app, Instance* caller);
 bool SCR_PREMI_START(App& app, float x, float y);
 
 void registerExerciseCards(App& app);
+
+// A section title of the exercise catalogue at (25, y), `height` high: the catalogue and the
+// debug catalogue lay out their titles alike.
+void createCatalogueTitle(Runtime& rt, float y, const std::string& text, double height);

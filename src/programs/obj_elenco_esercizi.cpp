@@ -44,11 +44,7 @@ void OBJ_ELENCO_ESERCIZI::create() {
     const int n = static_cast<int>(k) + 1;
     const float y = static_cast<float>(quiY_);
     if (row.titolo()) {
-      auto* t = rt.create<OBJ_ITEM_TITOLO_SOCIAL>(25, y);
-      t->TestoTitolo = row.Frase;
-      t->AltezzaPlacca = kTitleH;
-      t->Carattere = 1;
-      t->ColoreFont = kBlack;
+      createCatalogueTitle(rt, y, row.Frase, kTitleH);
       quiY_ += kTitleH;
     } else {
       auto* c = rt.create<OBJ_ITEM_ANTEPRIMA_ELENCO>(25, y);
