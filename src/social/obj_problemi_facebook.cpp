@@ -18,6 +18,9 @@ TxtProblemiFacebook SCR_TXT_PROBLEMI_FACEBOOK(std::string_view lingua) {
 
 void OBJ_PROBLEMI_FACEBOOK::create() {
   txt_ = SCR_TXT_PROBLEMI_FACEBOOK(g().GlobalLingua);
+  // Back to the login screen would only fail again a second later: after a failed login on a
+  // social screen the back key leads home. A failed start-up re-login still goes back to retry.
+  if (g().StanzaPrecedente == ROOM_CONNETTI_FACEBOOK) g().StanzaPrecedente = ROOM_MAIN_HOME;
   runtime().createByName("OBJ_SCRIPT_VIEW_SX");
   runtime().createByName("OBJ_BACK");
   runtime().create<OBJ_OVERLAY_NEW>(0, 0);
