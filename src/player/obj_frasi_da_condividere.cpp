@@ -60,7 +60,7 @@ void OBJ_FRASI_DA_CONDIVIDERE::create() {
   runtime().createByName("OBJ_OVERLAY_NEW");
 
   k_ = drawPhraseNumber(app().calendar().now().second, readNumeroFrasi(app()));
-  FraseSorteggiata = readSharePhrase(app(), gl.GlobalLingua, k_);
+  FraseSorteggiata = readSharePhrase(app(), linguaCode(gl.GlobalLingua), k_);
 
   if (remindersPromptDue(gl)) openRemindersPrompt(app());
 }

@@ -1,13 +1,14 @@
 #include "player/workout_audio.h"
 
 #include "core/app.h"
+#include "core/build_settings.h"
 
 namespace player {
 
 std::string voiceName(std::string_view base, std::string_view lingua) {
   std::string s(base);
   s += '_';
-  s += lingua;
+  s += linguaCode(lingua);  // any other stored language speaks English, as the texts read
   return s;
 }
 

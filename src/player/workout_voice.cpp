@@ -9,7 +9,7 @@ namespace {
 constexpr int kSetup = 0;  // timer: one frame after creation
 
 std::string exerciseClip(const AppGlobals& g, std::string_view kind) {
-  return "SOU_E" + g.GlobalIdEsercizio + "_" + std::string(kind) + "_" + g.GlobalLingua;
+  return player::voiceName("SOU_E" + g.GlobalIdEsercizio + "_" + std::string(kind), g.GlobalLingua);
 }
 
 bool screenSkipped(const AppObject& o) {

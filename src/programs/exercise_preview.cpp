@@ -1,6 +1,7 @@
 #include "programs/exercise_preview.h"
 
 #include "core/analytics.h"
+#include "core/build_settings.h"
 #include "kit/list_rows.h"
 #include "kit/scrollers.h"
 #include "player/obj_animazione.h"
@@ -56,7 +57,7 @@ void ExercisePreview::create() {
   applyTallScreenRule(*this, contentH_);
 
   // ---- clip buttons: only those whose clip exists, with no gaps ----
-  const std::string base = "SOU_E" + id + "_", lang = "_" + gl.GlobalLingua;
+  const std::string base = "SOU_E" + id + "_", lang = "_" + std::string(linguaCode(gl.GlobalLingua));
   std::vector<std::string> clips = {base + "SENONCELAFAI" + lang, base + "CONSIGLIO_A" + lang,
                                     base + "CONSIGLIO_B" + lang};
   if (kind_.nameClip) clips.push_back(base + "NOME" + lang);

@@ -25,7 +25,7 @@ void OBJ_CAMBIA_LINGUA::create() {
 }
 
 void OBJ_CAMBIA_LINGUA::SCR_CAMBIA_LINGUA() {
-  const std::string& lingua = g().GlobalLingua;
+  const std::string_view lingua = linguaCode(g().GlobalLingua);  // the language the texts are shown in
   addTitle(std::string(txt_.TxtScegliLingua));
   addChoice(txt_.TxtInglese, routine::SCR_LINGUA_INGLESE, lingua == "en");
   addChoice(txt_.TxtItaliano, routine::SCR_LINGUA_ITALIANO, lingua == "it");

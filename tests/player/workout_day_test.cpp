@@ -287,3 +287,21 @@ TEST(WorkoutDay, DebugSkipEndsCountdownsFromTheTopOfTheScreen) {
   EXPECT_EQ(p.untilChange(20), 10) << "the ripple started in the right click's frame";
   EXPECT_EQ(p.t().room(), ROOM_FINALE);
 }
+
+TEST(WorkoutDay, StoredLanguageOtherThanTheThreeSpeaksEnglish) {
+  // A damaged store or an older version may leave any code: the voice follows the texts.
+  for (const char* stored : {"fr", "EN", ""}) {
+    SCOPED_TRACE(stored);
+    Player p(Day{{{1, 10, 45}}});
+    p.g().GlobalLingua = stored;
+    p.start();
+    ASSERT_EQ(p.t().room(), ROOM_PREPARATI);
+    EXPECT_TRUE(p.t().hasText("GET READY"));
+    ASSERT_GE(p.until(ROOM_FINALE), 0);
+    for (const char* name : {"SOU_PROSSIMO_ESERCIZIO_en", "tre_en", "via_en", "cinque_en", "stop_en"})
+      EXPECT_NE(p.played(name), nullptr) << name;
+    for (const char* kind : {"NOME", "SENONCELAFAI", "CONSIGLIO_A", "CONSIGLIO_B"})
+      EXPECT_NE(p.played(clip(1, kind)), nullptr) << kind;
+    for (const Heard& h : p.heard()) EXPECT_FALSE(h.name.ends_with("_" + std::string(stored))) << h.name;
+  }
+}

@@ -91,6 +91,16 @@ TEST(LanguageScreen, SpanishIsStoredAsTextAndTheAppFollowsItAfterClose) {
   std::filesystem::remove_all(save);
 }
 
+TEST(LanguageScreen, AStoredCodeOtherThanTheThreeTicksEnglishAsTheTextsShowIt) {
+  TestApp t(on(PlatformKind::Desktop, "it"));
+  t.writeIni("Data_1.ini", "InfoBase", "GlobalLingua", "fr");  // damaged, or from an older version
+  ASSERT_TRUE(t.startUp());
+  ASSERT_EQ(t.g().GlobalLingua, "fr");
+  openFromSettings(t, ROOM_CAMBIA_LINGUA);
+  EXPECT_EQ(labels(t), (std::vector<std::string>{"Language", "English", "Italiano", "Español"}));
+  EXPECT_EQ(ticked(t), std::vector<std::string>{"English"});
+}
+
 TEST(LanguageScreen, CloseGoesHomeEvenWhenOpenedOverAnotherScreen) {
   TestApp t(on(PlatformKind::Desktop, "it"));
   ASSERT_TRUE(t.startUp());
