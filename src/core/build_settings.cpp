@@ -1,5 +1,7 @@
 #include "core/build_settings.h"
 
+#include <limits>
+
 #include "platform/http_client.h"
 #include "platform/ini_file.h"
 #include "platform/numbers.h"
@@ -102,7 +104,7 @@ BuildSettings BuildSettings::load(const std::filesystem::path& file, Diagnostics
   // A count out of range keeps the built-in one, so no setting makes a hidden switch fire at once.
   auto count = [&](std::string_view key, int& value, double most) {
     if (!ini.keyExists("debug", key)) return;
-    const double n = ini.readNumber("debug", key, value);
+    const double n = ini.readNumber("debug", key, std::numeric_limits<double>::quiet_NaN());  // no number: logged
     if (n >= 1 && n <= most) value = static_cast<int>(n);
     else diag.line("Configurazione: " + std::string(key) + " fuori misura");
   };

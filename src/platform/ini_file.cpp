@@ -115,23 +115,13 @@ bool storableName(std::string_view name, bool isSection) {
 
 std::string numberForFile(double value) {
   if (!std::isfinite(value)) return "0";
-  char buf[64];
-  if (std::fabs(value) < 1e15 && value == std::floor(value)) {
-    std::snprintf(buf, sizeof buf, "%.0f", value == 0 ? 0.0 : value);
-    return buf;
-  }
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  if (std::fabs(value) < 1e15 && value == std::floor(value)) return numberToText(value);
+  // Shortest text that reads back exactly; a huge value keeps every digit.
+  std::string out(400, '\0');
+  auto [end, ec] = std::to_chars(out.data(), out.data() + out.size(), value, std::chars_format::fixed);
   if (ec != std::errc()) return numberToText(value);
-  return std::string(buf, end);
-}
-
-double numberFromFile(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double v = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
-  if (ec != std::errc() || !std::isfinite(v)) return textToNumber(text);
-  return v;
+  out.resize(static_cast<std::size_t>(end - out.data()));
+  return out;
 }
 
 }  // namespace
@@ -220,7 +210,8 @@ double IniFile::readNumber(std::string_view section, std::string_view key, doubl
   auto s = data_.find(section);
   if (s == data_.end()) return def;
   auto k = s->second.find(key);
-  return k == s->second.end() ? def : numberFromFile(k->second);
+  if (k == s->second.end()) return def;
+  return wholeTextNumber(k->second).value_or(def);  // "3e6" is a number, "2 938 405" is not
 }
 
 void IniFile::writeText(std::string_view section, std::string_view key, std::string_view value) {

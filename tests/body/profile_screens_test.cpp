@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "body_app.h"
+#include "core/units.h"
 #include "platform/numbers.h"
 
 using C = BodyPage;
@@ -15,6 +16,9 @@ TEST(EditWeight, TheKeypadOpensAtOnceAndOkLeadsToTheWeightChart) {
   const Case cases[] = {
       {"it", "OBJ_DIETA_TASTIERINO_NUMERICO", "Peso in Kg:", "72.5", 72.5, 160, std::string("72.50")},
       {"en", "OBJ_DIETA_TASTIERINO_NUMERICO_ANGLO", "Weight (Lb):", "150", 68, 150, std::string("68")},
+      // Seventy digits reach both stores whole.
+      {"it", "OBJ_DIETA_TASTIERINO_NUMERICO", "Peso in Kg:", "1" + std::string(69, '0'), 1e69,
+       poundsFromKg(1e69), numberToText(1e69)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lingua);
@@ -32,6 +36,7 @@ TEST(EditWeight, TheKeypadOpensAtOnceAndOkLeadsToTheWeightChart) {
     EXPECT_EQ(p.PesoInKg, c.kg);
     EXPECT_EQ(p.PesoInLb, c.lb);
     EXPECT_EQ(savedMap(b.t(), kKgFile).at(kToday), c.kgText);
+    EXPECT_EQ(mapNumber(savedMap(b.t(), kKgFile), kToday, 0), c.kg);
     EXPECT_EQ(savedMap(b.t(), kLbFile).at(kToday), MapValue(c.lb));
   }
 }

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "platform/ini_file.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "temp_folder.h"
 
@@ -114,24 +115,58 @@ TEST(IniFile, NamesIniCannotHoldAreRefused) {
   EXPECT_EQ(ini.keys("Lists"), std::vector<std::string>{"0"});
 }
 
-TEST(IniFile, NumbersReadLeniently) {
+TEST(IniFile, ANumberIsReadOnlyWhenTheWholeValueIsOne) {
+  const std::string seventy(70, '9');
+  const std::vector<std::pair<std::string, double>> cases = {
+      {"7", 7},
+      {"70.5", 70.5},
+      {"-3.25", -3.25},
+      {"+2", 2},
+      {".5", 0.5},
+      {"3e6", 3e6},
+      {"1e10", 1e10},
+      {"5.208e3", 5208},
+      {"2.5E-3", 0.0025},
+      {seventy, std::stod(seventy)},  // every digit converted, none cut
+      {"2 938 405", 99},
+      {"12abc", 99},
+      {"abc", 99},
+      {"1e400", 99},
+      {"-1e400", 99},
+      {"nan", 99},
+      {"inf", 99},
+      {"0x10", 99},
+      {"7,5", 99},
+      {"+-2", 99},
+      {"3e", 99},
+      {"", 99},
+  };
   TempFolder dir;
-  writeRaw(dir / "n.ini",
-           "[N]\nwhole = 7\nfrac = 70.5\nneg = -3.25\nplus = +2\ntext = abc\nmixed = 12abc\nempty =\n"
-           "nan = nan\n");
+  std::string text = "[N]\n";
+  for (std::size_t i = 0; i < cases.size(); ++i) text += "k" + std::to_string(i) + " = \t" + cases[i].first + " \n";
+  writeRaw(dir / "n.ini", text);
   RecordingDiagnostics diag;
   IniFile ini(diag);
   ASSERT_TRUE(ini.open(dir / "n.ini"));
-  const std::vector<std::pair<std::string, double>> cases = {
-      {"whole", 7}, {"frac", 70.5}, {"neg", -3.25}, {"plus", 2}, {"text", 0}, {"mixed", 12}, {"empty", 0}, {"nan", 0},
-  };
-  for (const auto& [key, expected] : cases) EXPECT_DOUBLE_EQ(ini.readNumber("N", key, 99), expected) << key;
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(ini.readNumber("N", "k" + std::to_string(i), 99), cases[i].second) << "\"" << cases[i].first << "\"";
+}
+
+TEST(Numbers, HugeValuesKeepEveryDigitAsText) {
+  const std::string seventy = "1" + std::string(69, '0');
+  EXPECT_EQ(textToNumber(seventy), 1e69);
+  EXPECT_EQ(numberToText(1e69).size(), 70u);
+  EXPECT_EQ(textToNumber(numberToText(1e69)), 1e69) << "a huge weight reads back as it was typed";
+  EXPECT_EQ(numberToText(-1e300).size(), 302u);
+  EXPECT_EQ(textToNumber("12abc"), 12) << "the lenient reader of typed digits is unchanged";
+  EXPECT_EQ(textToNumber("70.5.3"), 70.5);
+  EXPECT_EQ(textToNumber("."), 0);
 }
 
 TEST(IniFile, WrittenNumbersReadBackExactly) {
   TempFolder dir;
   RecordingDiagnostics diag;
-  const std::vector<double> numbers = {0, -0.0, 1, -1, 0.1, 2.2046, 123456789, 1e-7, 1234.5678901};
+  const std::vector<double> numbers = {0, -0.0, 1, -1, 0.1, 2.2046, 123456789, 1e-7, 1234.5678901, 1.2e69, -1e300, 5e-324};
   {
     IniFile ini(diag);
     ini.open(dir / "n.ini");

@@ -182,6 +182,28 @@ TEST(BuildSettings, MissingOrUnsafeValuesAreReportedByNameAndNeverByValue) {
   EXPECT_EQ(none.lines.size(), 1u);
 }
 
+TEST(BuildSettings, ACountIsTakenOnlyWhenItsWholeValueIsANumberInRange) {
+  struct Case {
+    std::string value;
+    int holdFrames;  // 2938405 = the built-in one kept
+    bool logged;
+  };
+  const Case cases[] = {
+      {"12", 12, false},        {"3e6", 3000000, false}, {"1e10", 2938405, true}, {"1e400", 2938405, true},
+      {"2 938 405", 2938405, true}, {"3 frames", 2938405, true}, {"", 2938405, true}, {"-4", 2938405, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    SaveFolder dir("counts");
+    auto file = writeSettings(dir, "[debug]\nhold_frames = " + c.value + "\nunits_switch_taps = 5.208e3\n");
+    RecordingDiagnostics diag;
+    BuildSettings s = BuildSettings::load(file, diag);
+    EXPECT_EQ(s.debugHoldFrames, c.holdFrames);
+    EXPECT_EQ(diag.contains("hold_frames"), c.logged);
+    EXPECT_EQ(s.unitsSwitchTaps, 5208);
+  }
+}
+
 TEST(BuildSettings, SecureEndpoints) {
   for (auto [url, ok] : {std::pair{"https://a.example/x", true}, {"http://a.example/x", false},
                          {"http://127.0.0.1:8080/x", true}, {"http://localhost/x", true},
