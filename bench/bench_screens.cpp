@@ -15,7 +15,7 @@
 #include "bench_alloc.h"
 #include "bench_app.h"
 #include "bench_screens.h"
-#include "body/body_services.h"
+#include "services/body_services.h"
 #include "core/screen_table.h"
 #include "core/stores.h"
 #include "platform/numbers.h"

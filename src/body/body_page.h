@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "body/body_keypads.h"
-#include "body/body_services.h"
+#include "services/body_services.h"
 #include "body/body_texts.h"
 #include "core/app_object.h"
 #include "engine/runtime.h"

@@ -1,7 +1,7 @@
 #include "body/obj_dieta_tastierino_numerico.h"
 
 #include "body/body_keypads.h"
-#include "body/body_services.h"
+#include "services/body_services.h"
 #include "body/body_texts.h"
 #include "core/app.h"
 #include "core/routine_table.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "body/body_services.h"
+#include "services/body_services.h"
 #include "core/app.h"
 #include "core/routine_args.h"
 #include "core/routine_table.h"
 #include "core/stores.h"
 #include "core/units.h"
-#include "settings/local_reminders.h"
+#include "services/local_reminders.h"
 
 namespace {
 

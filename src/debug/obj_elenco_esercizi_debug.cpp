@@ -7,9 +7,9 @@
 #include "kit/screen_frame.h"
 #include "kit/style.h"
 #include "programs/exercise_cards.h"
-#include "programs/exercise_catalogue.h"
+#include "services/exercise_catalogue.h"
 #include "programs/obj_elenco_esercizi.h"
-#include "programs/program_files.h"
+#include "services/program_files.h"
 
 namespace {
 

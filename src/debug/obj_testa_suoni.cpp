@@ -8,7 +8,7 @@
 #include "kit/list_rows.h"
 #include "kit/scrollers.h"
 #include "platform/ini_file.h"
-#include "programs/exercise_catalogue.h"
+#include "services/exercise_catalogue.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "home/home_cards.h"
 #include "home/home_services.h"
 #include "home/obj_main_home.h"
-#include "programs/program_files.h"
+#include "services/program_files.h"
 
 TxtMainHome SCR_TXT_MAIN_HOME(std::string_view lingua) {
   if (lingua == "it")

@@ -7,8 +7,8 @@
 #include "kit/scrollers.h"
 #include "kit/transitions.h"
 #include "platform/ini_file.h"
-#include "settings/feed_sharing.h"
-#include "social/login_handover.h"
+#include "services/feed_sharing.h"
+#include "services/login_handover.h"
 
 namespace {
 

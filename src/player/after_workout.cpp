@@ -3,7 +3,7 @@
 #include "core/app.h"
 #include "kit/style.h"
 #include "kit/transitions.h"
-#include "programs/program_files.h"
+#include "services/program_files.h"
 
 AfterWorkoutOffers readAfterWorkoutOffers(App& app, std::string_view program) {
   const ProgramInfo info = readProgramInfo(app, program, app.globals().GlobalLingua);

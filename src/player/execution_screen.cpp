@@ -11,7 +11,7 @@
 #include "player/player_timers.h"
 #include "player/player_widgets.h"
 #include "player/workout_voice.h"
-#include "programs/program_files.h"
+#include "services/program_files.h"
 
 namespace {
 

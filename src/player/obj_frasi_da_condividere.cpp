@@ -8,9 +8,9 @@
 #include "core/screen_table.h"
 #include "platform/ini_file.h"
 #include "platform/random_source.h"
-#include "programs/program_files.h"
-#include "settings/feed_sharing.h"
-#include "settings/local_reminders.h"
+#include "services/program_files.h"
+#include "services/feed_sharing.h"
+#include "services/local_reminders.h"
 
 namespace {
 

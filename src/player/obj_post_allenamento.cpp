@@ -4,7 +4,7 @@
 #include "core/screen_table.h"
 #include "kit/transitions.h"
 #include "player/after_workout.h"
-#include "settings/local_reminders.h"
+#include "services/local_reminders.h"
 
 TxtOffer SCR_TXT_POST_ALLENAMENTO(std::string_view lingua) {
   if (lingua == "it")

@@ -6,8 +6,8 @@
 #include "core/app.h"
 #include "core/stores.h"
 #include "platform/secure_map_file.h"
-#include "programs/program_files.h"
-#include "programs/program_progress.h"
+#include "services/program_files.h"
+#include "services/program_progress.h"
 
 namespace {
 

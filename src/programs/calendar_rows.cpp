@@ -9,8 +9,8 @@
 #include "platform/numbers.h"
 #include "programs/frequency_band.h"
 #include "programs/program_dialogs.h"
-#include "programs/program_files.h"
-#include "programs/program_progress.h"
+#include "services/program_files.h"
+#include "services/program_progress.h"
 
 namespace {
 

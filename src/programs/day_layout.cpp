@@ -4,7 +4,7 @@
 #include "core/routine_table.h"
 #include "core/screen_table.h"
 #include "programs/exercise_cards.h"
-#include "programs/program_files.h"
+#include "services/program_files.h"
 
 namespace day_layout {
 

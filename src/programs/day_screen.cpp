@@ -11,7 +11,7 @@
 #include "kit/scrollers.h"
 #include "kit/start_bar.h"
 #include "programs/exercise_cards.h"
-#include "programs/program_files.h"
+#include "services/program_files.h"
 
 namespace {
 constexpr double kTopBar = 79;

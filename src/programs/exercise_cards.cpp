@@ -5,7 +5,7 @@
 #include "core/screen_table.h"
 #include "kit/transitions.h"
 #include "platform/numbers.h"
-#include "programs/program_files.h"
+#include "services/program_files.h"
 
 namespace {
 

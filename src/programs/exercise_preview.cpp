@@ -5,8 +5,8 @@
 #include "kit/list_rows.h"
 #include "kit/scrollers.h"
 #include "player/obj_animazione.h"
-#include "programs/exercise_catalogue.h"
-#include "programs/program_files.h"
+#include "services/exercise_catalogue.h"
+#include "services/program_files.h"
 
 namespace {
 // Lower part of the content: 40 + 15 + 50 + 25 under the text, plus the 15 between title and text.

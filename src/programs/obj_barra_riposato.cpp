@@ -2,7 +2,7 @@
 
 #include "kit/draw.h"
 #include "kit/list_rows.h"
-#include "programs/program_progress.h"
+#include "services/program_progress.h"
 
 TxtRiposo SCR_TXT_RIPOSO(std::string_view lingua) {
   if (lingua == "it") return {"Oggi riposati, torna domani.", "Ok, a domani!"};

@@ -8,7 +8,7 @@
 #include "core/screen_table.h"
 #include "kit/scrollers.h"
 #include "programs/exercise_cards.h"
-#include "programs/exercise_catalogue.h"
+#include "services/exercise_catalogue.h"
 
 namespace {
 constexpr double kTopBar = 79;

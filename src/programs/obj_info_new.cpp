@@ -6,7 +6,7 @@
 #include "kit/style.h"
 #include "core/screen_table.h"
 #include "kit/scrollers.h"
-#include "programs/program_files.h"
+#include "services/program_files.h"
 
 namespace {
 constexpr Color kRosaTitolo{221, 86, 130};

@@ -14,8 +14,8 @@
 #include "programs/day_screen.h"
 #include "programs/exercise_cards.h"
 #include "programs/program_dialogs.h"
-#include "programs/program_files.h"
-#include "programs/program_progress.h"
+#include "services/program_files.h"
+#include "services/program_progress.h"
 
 namespace {
 constexpr double kTopBar = 79;

@@ -9,8 +9,8 @@
 #include "programs/calendar_rows.h"
 #include "programs/exercise_cards.h"
 #include "programs/program_dialogs.h"
-#include "programs/program_files.h"
-#include "programs/program_progress.h"
+#include "services/program_files.h"
+#include "services/program_progress.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/stores.h"
 #include "kit/transitions.h"
 #include "platform/numbers.h"
-#include "social/login_handover.h"
+#include "services/login_handover.h"
 
 std::string statisticsMinutes(double minutes) { return numberToText(std::round(minutes)); }
 

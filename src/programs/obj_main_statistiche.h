@@ -4,7 +4,7 @@
 
 #include "core/app_object.h"
 #include "kit/header.h"
-#include "programs/statistics_texts.h"
+#include "services/statistics_texts.h"
 
 // The lifetime totals as shown: minutes rounded to a whole number, calories as stored (no
 // decimals when whole, else two).

@@ -1,6 +1,6 @@
 #include "programs/program_dialogs.h"
 
-#include "programs/program_progress.h"
+#include "services/program_progress.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/analytics.h"
 #include "core/screen_table.h"
 #include "core/stores.h"
-#include "settings/feed_sharing.h"
+#include "services/feed_sharing.h"
 
 TxtPrompt SCR_TXT_CONDIVIDI_APP(std::string_view lingua) {
   if (lingua == "it")

@@ -5,7 +5,7 @@
 #include "kit/list_rows.h"
 #include "core/routine_table.h"
 #include "core/screen_table.h"
-#include "social/social_services.h"
+#include "services/social_texts.h"
 
 namespace {
 constexpr float kButtonH = 70;

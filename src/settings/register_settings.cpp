@@ -4,8 +4,8 @@
 
 #include "core/app.h"
 #include "home/home_services.h"
-#include "settings/feed_sharing.h"
-#include "settings/local_reminders.h"
+#include "services/feed_sharing.h"
+#include "settings/reminders_prompt.h"
 #include "settings/obj_ads_end.h"
 #include "settings/obj_benvenuto.h"
 #include "settings/obj_cambia_lingua.h"

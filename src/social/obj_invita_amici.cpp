@@ -2,6 +2,7 @@
 
 #include "core/analytics.h"
 #include "core/app.h"
+#include "core/config.h"
 #include "core/screen_table.h"
 #include "kit/style.h"
 #include "social/social_ids.h"

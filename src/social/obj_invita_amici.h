@@ -1,9 +1,23 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/app_object.h"
-#include "social/social_services.h"
+#include "platform/social_network_client.h"
+
+// A control that reads the answer of the invitation it opened (the invite screen).
+class InviteAnswerHolder {
+ public:
+  virtual ~InviteAnswerHolder() = default;
+  std::shared_ptr<SocialAnswer> map;  // "to": the invited ids, once the user sent invitations
+  int InvitiInviati = 0;              // 1 once the dialog has been opened
+};
+
+// SCR_SEND_INVITE (routine 175): opens the network's app-invitation dialog with the app's title,
+// the invitation message and the share picture. A caller that is an InviteAnswerHolder gets a
+// fresh answer map and InvitiInviati = 1; for any other caller the answer is not kept.
+void SCR_SEND_INVITE(App& app, Instance* caller);
 
 struct TxtInvitaAmici {
   std::string TxtInvitaAmici, TxtChiudi, TxtInvitiInviati;

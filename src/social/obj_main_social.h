@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "core/app_object.h"
-#include "social/social_services.h"
+#include "services/social_texts.h"
 
 class OBJ_ITEM_SOCIAL;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "body/body_services.h"
+#include "services/body_services.h"
 #include "core/analytics.h"
 #include "core/build_settings.h"
 #include "kit/draw.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "body/body_services.h"
+#include "services/body_services.h"
 #include "kit/header.h"
 #include "kit/list_rows.h"
 #include "tracking_diet/diet_week.h"

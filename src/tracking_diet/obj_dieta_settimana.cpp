@@ -5,7 +5,7 @@
 #include "kit/circle_button.h"
 #include "kit/screen_frame.h"
 #include "kit/scrollers.h"
-#include "programs/program_files.h"
+#include "services/program_files.h"
 #include "tracking_diet/diet_files.h"
 
 double SCR_DIETA_SETTIMANA(AppObject& week, double y) {

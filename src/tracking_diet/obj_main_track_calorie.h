@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "programs/statistics_texts.h"
+#include "services/statistics_texts.h"
 #include "tracking_diet/chart_card.h"
 
 // The calorie card: the kilocalories workouts burned, as seven bars for the week, or as a line

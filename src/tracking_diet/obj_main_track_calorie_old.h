@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/app_object.h"
-#include "programs/statistics_texts.h"
+#include "services/statistics_texts.h"
 #include "tracking_diet/chart_card.h"
 
 // The first calorie chart, kept registered although nothing creates it: the week's kilocalories

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "body/body_services.h"
+#include "services/body_services.h"
 #include "core/analytics.h"
 #include "core/routine_table.h"
 #include "kit/draw.h"

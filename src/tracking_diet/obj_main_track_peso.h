@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "programs/statistics_texts.h"
+#include "services/statistics_texts.h"
 #include "tracking_diet/chart_card.h"
 
 // Screen 21: the user's weight over the last week, month or six months as a line of points,

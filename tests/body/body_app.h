@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "body/body_services.h"
+#include "services/body_services.h"
 #include "core/screen_table.h"
 #include "harness.h"
 #include "platform/secure_map_file.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "body/body_services.h"
+#include "services/body_services.h"
 #include "core/stores.h"
 #include "core/units.h"
 #include "harness.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "charts_support.h"
-#include "body/body_services.h"
+#include "services/body_services.h"
 #include "kit/scrollers.h"
 #include "kit/transitions.h"
 #include "platform/numbers.h"

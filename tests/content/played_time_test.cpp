@@ -13,7 +13,7 @@
 #include "core/screen_table.h"
 #include "harness.h"
 #include "player/obj_preparati.h"
-#include "programs/program_files.h"
+#include "services/program_files.h"
 
 namespace fs = std::filesystem;
 

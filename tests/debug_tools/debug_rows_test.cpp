@@ -2,9 +2,9 @@
 // or by what its routine changed.
 #include <gtest/gtest.h>
 
-#include "body/body_services.h"
+#include "services/body_services.h"
 #include "debug_support.h"
-#include "settings/local_reminders.h"
+#include "services/local_reminders.h"
 
 using namespace settings_test;
 

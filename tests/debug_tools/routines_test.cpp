@@ -9,7 +9,7 @@
 #include "home/home_services.h"
 #include "home/obj_main_home.h"
 #include "kit/list_rows.h"
-#include "settings/local_reminders.h"
+#include "settings/reminders_prompt.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "body/body_services.h"
+#include "services/body_services.h"
 #include "core/screen_table.h"
 #include "harness.h"
 

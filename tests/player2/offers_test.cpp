@@ -5,7 +5,7 @@
 #include "kit/transitions.h"
 #include "player/obj_post_allenamento.h"
 #include "player/obj_ripeti_allenamento.h"
-#include "settings/local_reminders.h"
+#include "settings/reminders_prompt.h"
 
 using namespace after_test;
 

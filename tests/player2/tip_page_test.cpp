@@ -5,7 +5,7 @@
 
 #include "after_workout_support.h"
 #include "player/obj_frasi_da_condividere.h"
-#include "settings/local_reminders.h"
+#include "settings/reminders_prompt.h"
 
 using namespace after_test;
 

@@ -4,7 +4,7 @@
 #include "programs/calendar_rows.h"
 #include "programs/exercise_cards.h"
 #include "programs/program_dialogs.h"
-#include "programs/program_progress.h"
+#include "services/program_progress.h"
 #include "programs/test/frequency_row_screen.h"
 #include "programs_support.h"
 

@@ -5,7 +5,7 @@
 #include "programs/exercise_cards.h"
 #include "programs/obj_barra_riposato.h"
 #include "programs/program_dialogs.h"
-#include "programs/program_progress.h"
+#include "services/program_progress.h"
 #include "programs_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "programs/program_files.h"
+#include "services/program_files.h"
 
 #include <gtest/gtest.h>
 

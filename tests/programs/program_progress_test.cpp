@@ -1,4 +1,4 @@
-#include "programs/program_progress.h"
+#include "services/program_progress.h"
 
 #include <gtest/gtest.h>
 

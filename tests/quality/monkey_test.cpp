@@ -20,7 +20,7 @@
 #include "core/app_object.h"
 #include "core/stores.h"
 #include "kit/list_rows.h"
-#include "programs/program_progress.h"
+#include "services/program_progress.h"
 #include "harness.h"
 #include "scratch_dir.h"
 #include "store_check.h"

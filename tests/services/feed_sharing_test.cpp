@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app_object.h"
-#include "settings/feed_sharing.h"
+#include "services/feed_sharing.h"
 #include "services_support.h"
 
 namespace {

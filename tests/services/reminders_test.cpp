@@ -6,7 +6,7 @@
 #include "core/routine_table.h"
 #include "home/home_services.h"
 #include "kit/transitions.h"
-#include "settings/local_reminders.h"
+#include "settings/reminders_prompt.h"
 #include "services_support.h"
 
 namespace {

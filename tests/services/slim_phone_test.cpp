@@ -7,7 +7,7 @@
 #include "core/screen_table.h"
 #include "home/home_services.h"
 #include "kit/style.h"
-#include "settings/local_reminders.h"
+#include "settings/reminders_prompt.h"
 #include "services_support.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The settings list behind the gear: its rows on each platform, the debug blocks, the switches,
 // the reminders row, the ways out and the links.
 #include "core/routine_table.h"
-#include "settings/local_reminders.h"
+#include "services/local_reminders.h"
 #include "settings/obj_setting.h"
 #include "settings_support.h"
 

@@ -3,8 +3,8 @@
 #include "core/app.h"
 #include "kit/screen_frame.h"
 #include "programs/calendar_rows.h"
-#include "programs/program_files.h"
-#include "programs/program_progress.h"
+#include "services/program_files.h"
+#include "services/program_progress.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "social/login_handover.h"
+#include "services/login_handover.h"
 
 #include "core/app.h"
 #include "kit/style.h"

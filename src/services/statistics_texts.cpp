@@ -1,4 +1,4 @@
-#include "programs/statistics_texts.h"
+#include "services/statistics_texts.h"
 
 TxtMainStatistiche SCR_TXT_MAIN_STATISTICHE(std::string_view lingua) {
   if (lingua == "it") return {"Statistiche", "minuti di allenamento", "Calorie", "Peso", "Modifica Peso"};

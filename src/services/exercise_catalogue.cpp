@@ -1,11 +1,11 @@
-#include "programs/exercise_catalogue.h"
+#include "services/exercise_catalogue.h"
 
 #include <string>
 
 #include "core/app.h"
 #include "platform/ini_file.h"
 #include "platform/numbers.h"
-#include "programs/program_files.h"
+#include "services/program_files.h"
 
 ExerciseCatalogue readExerciseCatalogue(App& app, std::string_view lingua) {
   ExerciseCatalogue c;

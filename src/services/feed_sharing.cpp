@@ -1,4 +1,4 @@
-#include "settings/feed_sharing.h"
+#include "services/feed_sharing.h"
 
 #include "core/app.h"
 #include "core/config.h"

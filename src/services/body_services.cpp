@@ -1,4 +1,4 @@
-#include "body/body_services.h"
+#include "services/body_services.h"
 
 #include <optional>
 #include <string>

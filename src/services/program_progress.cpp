@@ -1,8 +1,8 @@
-#include "programs/program_progress.h"
+#include "services/program_progress.h"
 
 #include "core/app.h"
 #include "core/stores.h"
-#include "programs/program_files.h"
+#include "services/program_files.h"
 
 namespace progress_keys {
 std::string giorno(std::string_view p) {
