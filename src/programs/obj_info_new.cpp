@@ -10,6 +10,7 @@
 
 namespace {
 constexpr Color kRosaTitolo{221, 86, 130};
+constexpr float kFrameBandTop = 40, kFrameBandBottom = 90;  // the overlay frame's fixed white strip
 
 TextStyle paragraph(float wrap, float lineSep) {
   return TextStyle{.font = "OpenSans18", .color = kBlack, .wrapWidth = wrap, .lineSep = lineSep};
@@ -56,7 +57,7 @@ void OBJ_INFO_NEW::draw(Renderer& r) {
   r.drawText(x, 110, freq_.TxtFrequenza,
              TextStyle{.font = "OpenSans14bold", .color = kVerdeTitolo, .wrapWidth = wrap, .lineSep = kLineSep});
   r.drawText(x, 150, messaggio_, paragraph(wrap, kLineSep));
-  drawWeekdayPlates(*this, r, platesTop(), 60, frequenza_, freq_, kSprPlaccaLiberaInfo);
+  drawWeekdayPlates(*this, r, platesTop(), 60, frequenza_, freq_);
   r.drawText(x, 545 + shift_, txt_.TxtInformazioni, TextStyle{.font = "OpenSans14bold", .color = kRosaTitolo});
   r.drawText(x, 585 + shift_, info_, paragraph(wrap, kLineSep));
 }
@@ -93,10 +94,15 @@ void OBJ_PROGRAMMA_FREQUENZA::drawGui(Renderer& r) {
   const AppGlobals& gl = g();
   const OverlayCard c = card();
   const float a = static_cast<float>(gl.Altezza);
-  r.drawText(c.left + 25, 70, freq_.TxtFrequenza,
-             TextStyle{.font = "OpenSans14bold", .color = OBJ_INFO_NEW::kVerdeTitolo, .wrapWidth = 290, .lineSep = 30});
+  // The heading reads on the frame's white strip, not half on it and half on the page.
+  r.drawText(c.left + 25, (kFrameBandTop + kFrameBandBottom) / 2, freq_.TxtFrequenza,
+             TextStyle{.font = "OpenSans14bold",
+                       .color = OBJ_INFO_NEW::kVerdeTitolo,
+                       .valign = VAlign::Middle,
+                       .wrapWidth = 290,
+                       .lineSep = 30});
   r.drawText(c.left + 35, 120, messaggio_, paragraph(300, 30));
-  drawWeekdayPlates(*this, r, platesTop(), plateHeight(), frequenza_, freq_, kSprPlaccaLiberaFrequenza);
+  drawWeekdayPlates(*this, r, platesTop(), plateHeight(), frequenza_, freq_);
   // Centred on the centre line like its label and its tap zone, whatever the panel's width.
   r.drawRect(c.centre - 170, a - 113, c.centre + 170, a - 53, kit::kRosa);
   r.drawText(c.centre, a - 83, freq_.TxtChiudi,

@@ -18,6 +18,7 @@ class OBJ_MAIN_GIORNO_PROGRAMMA_SINGOLO_ESERCIZIO final : public ProgramDayScree
   }
   day_layout::CardSpec cards(int) const override {
     // The big bar's whole band is the bar's: a card tap there would start a second screen change.
-    return {.big = true, .height = 300, .iconY = 125, .iconScale = 1.5, .step = 270, .barH = kBigBarH};
+    // 20 between cards, as on the program day: 270 apart, the 300-high cards would overlap.
+    return {.big = true, .height = 300, .iconY = 125, .iconScale = 1.5, .step = 320, .barH = kBigBarH};
   }
 };

@@ -23,10 +23,10 @@ std::array<WeekdayPlate, 7> weekdayPlates(const AppGlobals& g, float top, float 
 }
 
 void drawWeekdayPlates(AppObject& screen, Renderer& r, float top, float plateH, const std::array<int, 7>& flags,
-                       const TxtProgrammaFrequenza& txt, const char* freeSprite) {
+                       const TxtProgrammaFrequenza& txt) {
   const TextStyle name{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle};
   for (const WeekdayPlate& p : weekdayPlates(screen.g(), top, plateH)) {
-    r.drawSpriteStretched(flags[p.day] == 1 ? kSprPlaccaAllenamento : freeSprite, 0, p.x, p.y, p.w, p.h);
+    r.drawSpriteStretched(flags[p.day] == 1 ? kSprPlaccaAllenamento : kSprPlaccaLibera, 0, p.x, p.y, p.w, p.h);
     r.drawText(p.x + p.w / 2, p.y + p.h / 2, txt.giorni[p.day], name);
   }
 }

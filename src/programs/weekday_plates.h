@@ -14,11 +14,10 @@ struct TxtProgrammaFrequenza {
 };
 TxtProgrammaFrequenza SCR_TXT_PROGRAMMA_FREQUENZA(std::string_view lingua);
 
-// Plate pictures: the training-day plate is shared, each screen has its own free-day plate. The
-// white day names read on all of them.
+// Plate pictures, the same on both screens so a rest day looks alike wherever it shows; the
+// white day names read on both.
 inline constexpr const char* kSprPlaccaAllenamento = "SPR_PIXEL_VERDE_388e3c";
-inline constexpr const char* kSprPlaccaLiberaInfo = "SPR_PIXEL_GRIGIO_757575";
-inline constexpr const char* kSprPlaccaLiberaFrequenza = "SPR_PIXEL_NERO_TRASPARENTE";
+inline constexpr const char* kSprPlaccaLibera = "SPR_PIXEL_GRIGIO_757575";
 
 // The two columns of weekday plates: Monday, Wednesday, Friday, Sunday on the left, 15 inside
 // the panel; Tuesday, Thursday, Saturday on the right, 5 right of the centre line. Each plate is
@@ -29,4 +28,4 @@ struct WeekdayPlate {
 };
 std::array<WeekdayPlate, 7> weekdayPlates(const AppGlobals& g, float top, float plateH);
 void drawWeekdayPlates(AppObject& screen, Renderer& r, float top, float plateH, const std::array<int, 7>& flags,
-                       const TxtProgrammaFrequenza& txt, const char* freeSprite);
+                       const TxtProgrammaFrequenza& txt);

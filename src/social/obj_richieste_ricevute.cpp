@@ -6,6 +6,7 @@
 #include "kit/navigation.h"
 #include "kit/screen_frame.h"
 #include "kit/style.h"
+#include "social/obj_main_social.h"
 #include "social/request_cards.h"
 
 TxtRichiesteRicevute SCR_TXT_RICHIESTE_RICEVUTE(std::string_view l) {
@@ -22,6 +23,8 @@ void OBJ_RICHIESTE_RICEVUTE::create() {
   } else {
     app().messages().show(txt_.TxtNoConnesso);
   }
+  // Its top bar is the social section's, whatever colour the screen before it left.
+  g().ColoreHeader = OBJ_MAIN_SOCIAL::kColoreHeader;
   ScreenFrame::Parts parts;
   parts.side = ScreenFrame::Side::None;
   ScreenFrame::build(*this, parts);

@@ -190,7 +190,8 @@ TEST(SingleExerciseDay, BigCardsTipForEveryoneAndPlacardFromFour) {
     ASSERT_FALSE(cs.empty());
     for (auto* c : cs) EXPECT_EQ(c->className(), "OBJ_ITEM_ANTEPRIMA_BIG");
     EXPECT_EQ(cs[0]->height, 300);
-    if (cs.size() > 1) EXPECT_EQ(cs[1]->y - cs[0]->y, 270);
+    for (std::size_t i = 1; i < cs.size(); ++i)  // one card never lies over the next: 20 apart
+      EXPECT_EQ(cs[i]->y - cs[i - 1]->y, cs[i - 1]->height + 20) << day << " card " << i;
     auto icons = all<OBJ_ITEM_ANTEPRIMA_SPRITE>(*t);
     EXPECT_EQ(icons[0]->Sprite_W, 1.5);
     EXPECT_EQ(icons[0]->SpriteOffsetY, 125);

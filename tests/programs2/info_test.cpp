@@ -24,7 +24,7 @@ TEST(ProgramInfo, TrainingDaysAreOnlyThoseMarkedOne) {
   // Monday .. Sunday = 1, 2, 1, 0, 1, "yes", 1: only the ones train.
   EXPECT_EQ(s->frequenza(), (std::array<int, 7>{1, 2, 1, 0, 1, 0, 1}));
   EXPECT_EQ(spritesNamed(*t, kSprPlaccaAllenamento).size(), 4u);
-  EXPECT_EQ(spritesNamed(*t, kSprPlaccaLiberaInfo).size(), 3u);
+  EXPECT_EQ(spritesNamed(*t, kSprPlaccaLibera).size(), 3u);
   // Left column Monday, Wednesday, Friday, Sunday; right column Tuesday, Thursday, Saturday.
   const DrawCall* monday = t->text("Monday");
   const DrawCall* sunday = t->text("Sunday");
@@ -46,7 +46,7 @@ TEST(ProgramInfo, MissingSectionsShowFreeDaysAndNoText) {
   auto t = fixtureApp();
   openInfo(*t, "PNOFREQ", ROOM_MAIN_PROGRAMMA);
   EXPECT_EQ(spritesNamed(*t, kSprPlaccaAllenamento).size(), 0u);
-  EXPECT_EQ(spritesNamed(*t, kSprPlaccaLiberaInfo).size(), 7u);
+  EXPECT_EQ(spritesNamed(*t, kSprPlaccaLibera).size(), 7u);
   EXPECT_TRUE(t->hasText("NessunTesto"));
 }
 
@@ -80,7 +80,7 @@ TEST(ProgramInfo, DayNamesReadOnTheirPlates) {
     openInfo(*t, "PV", ROOM_MAIN_PROGRAMMA);
     const auto giorni = SCR_TXT_PROGRAMMA_FREQUENZA(lingua).giorni;
     for (int d = 0; d < 7; ++d) {
-      const char* plate = d % 2 == 0 ? kSprPlaccaAllenamento : kSprPlaccaLiberaInfo;
+      const char* plate = d % 2 == 0 ? kSprPlaccaAllenamento : kSprPlaccaLibera;
       const std::optional<Color> fill = pictureFill(*t, plate);
       ASSERT_TRUE(fill.has_value()) << plate;
       const DrawCall* name = t->text(giorni[d]);
@@ -184,6 +184,36 @@ TEST(ProgramInfo, CloseAndBackReturnToTheOpener) {
   }
 }
 
+// A rest day's plate has one colour wherever the week shows, and the heading reads whole on the
+// frame's white strip or on the page below it, never across their edge.
+TEST(WeeklyFrequency, RestDaysAndHeadingLookAsOnProgramInformation) {
+  constexpr float kStripTop = 40, kStripBottom = 90;
+  for (ScreenId room : {ROOM_INFO_NEW, ROOM_PROGRAMMA_FREQUENZA}) {
+    auto t = fixtureApp();
+    t->g().GlobalProgrammaCorrente = "PV";
+    t->g().StanzaPrecedente = ROOM_MAIN_PROGRAMMA;
+    openRoom(*t, room);
+    for (const char* day : {"Tuesday", "Thursday", "Saturday"}) {  // PV's rest days
+      const DrawCall* label = t->text(day);
+      ASSERT_NE(label, nullptr) << room << " " << day;
+      const DrawCall* plate = nullptr;
+      for (const DrawCall& d : t->renderer().lastFrame())
+        if (d.kind == DrawCall::Kind::SpriteStretched && d.screenX < label->screenX &&
+            d.screenX + d.x2 > label->screenX && d.screenY < label->screenY && d.screenY + d.y2 > label->screenY)
+          plate = &d;
+      ASSERT_NE(plate, nullptr) << room << " " << day;
+      const std::optional<Color> fill = pictureFill(*t, plate->name);
+      ASSERT_TRUE(fill.has_value()) << plate->name;
+      EXPECT_EQ(*fill, (Color{0x75, 0x75, 0x75})) << room << " " << day << " on " << plate->name;
+    }
+    const DrawCall* heading = t->text("FREQUENCY");
+    ASSERT_NE(heading, nullptr) << room;
+    const TextBox b = t->renderer().box(*heading);
+    EXPECT_TRUE((b.top >= kStripTop && b.bottom <= kStripBottom) || b.top >= kStripBottom)
+        << room << ": heading from " << b.top << " to " << b.bottom;
+  }
+}
+
 TEST(WeeklyFrequency, ClosePlateBandReturns) {
   auto t = fixtureApp();
   t->g().GlobalProgrammaCorrente = "PV";
@@ -192,7 +222,7 @@ TEST(WeeklyFrequency, ClosePlateBandReturns) {
   auto* s = only<OBJ_PROGRAMMA_FREQUENZA>(*t);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->plateHeight(), 164);
-  EXPECT_EQ(spritesNamed(*t, kSprPlaccaLiberaFrequenza).size(), 3u);
+  EXPECT_EQ(spritesNamed(*t, kSprPlaccaLibera).size(), 3u);
   EXPECT_TRUE(t->hasText("CLOSE"));
   const float c = static_cast<float>(t->g().Larghezza / 2), a = static_cast<float>(t->g().Altezza);
   // Open bounds: the band's edges do nothing.

@@ -2,6 +2,7 @@
 #include "core/stores.h"
 #include "coaches_app.h"
 #include "social/obj_conta_richieste.h"
+#include "social/obj_main_social.h"
 #include "social/profile_picture.h"
 #include "social/request_cards.h"
 
@@ -41,6 +42,24 @@ float centreOf(const RequestAction::Button& b) { return (b.left + b.right) / 2; 
 }  // namespace
 
 // ---- the loader ----
+
+// The inbox's top bar keeps the social section's colour whichever screen came before it.
+TEST(Inbox, TopBarIsTheSocialSectionsWhateverScreenCameBefore) {
+  for (ScreenId before : {ROOM_MAIN_SOCIAL, ROOM_COACH_INCASSA_PUNTI}) {
+    auto app = startOnHome();
+    TestApp& t = *app;
+    loggedIn(t);
+    t.rt().gotoRoom(before);
+    t.frames(5);
+    openInbox(t, json::array({request("r1", "11", "Ann", "vuoi")}));
+    ASSERT_EQ(t.room(), ROOM_RICHIESTE) << before;
+    const DrawCall* bar = nullptr;
+    for (const DrawCall& d : t.renderer().lastFrame())
+      if (!bar && d.kind == DrawCall::Kind::Rect && d.screenX == 0 && d.screenY == 0 && d.y2 == 79) bar = &d;
+    ASSERT_NE(bar, nullptr) << before;
+    EXPECT_EQ(bar->color, OBJ_MAIN_SOCIAL::kColoreHeader) << "after screen " << before;
+  }
+}
 
 TEST(RequestsLoader, WithoutASessionTheLoginComesFirstAndReturnsHere) {
   auto app = startOnHome();

@@ -116,6 +116,21 @@ float RecordingRenderer::textHeight(std::string_view text, const TextStyle& styl
   return shaper_.layout(text, style).height;
 }
 
+TextBox RecordingRenderer::box(const DrawCall& c) {
+  const TextLayout l = shaper_.layout(c.name, c.style);
+  TextBox b;
+  b.lines = static_cast<int>(l.lines.size());
+  b.left = c.screenX;
+  if (c.style.halign == HAlign::Center) b.left -= l.width / 2;
+  else if (c.style.halign == HAlign::Right) b.left -= l.width;
+  b.top = c.screenY;
+  if (c.style.valign == VAlign::Middle) b.top -= l.height / 2;
+  else if (c.style.valign == VAlign::Bottom) b.top -= l.height;
+  b.right = b.left + l.width;
+  b.bottom = b.top + l.height;
+  return b;
+}
+
 std::vector<const DrawCall*> RecordingRenderer::texts() const {
   std::vector<const DrawCall*> out;
   for (const auto& c : last_)

@@ -25,6 +25,13 @@ struct DrawCall {
   TextStyle style;  // style.font points at `font`
 };
 
+// Where a drawn text landed on the screen: its laid-out lines' box, alignment applied.
+struct TextBox {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  int lines = 0;
+  bool intersects(float l, float t, float r, float b) const { return left < r && right > l && top < b && bottom > t; }
+};
+
 // Keeps every draw call of the last finished frame; measures text like the SDL renderer.
 class RecordingRenderer final : public Renderer {
  public:
@@ -52,6 +59,7 @@ class RecordingRenderer final : public Renderer {
   const DrawCall* findText(std::string_view part) const;  // first text containing `part`
   bool hasText(std::string_view part) const { return findText(part) != nullptr; }
   const DrawCall* findSprite(std::string_view name) const;
+  TextBox box(const DrawCall& text);  // screen coordinates
   int flushes() const { return flushes_; }
 
   // Draws the last frame again on another renderer (the offscreen one, for screenshots).
