@@ -29,8 +29,10 @@ Point touchPoint(App& app) {
   return {t.guiX, t.guiY};
 }
 
-void paintSideWhite(const AppGlobals& g, Renderer& r) {
-  r.drawRect(static_cast<float>(g.AreaSinistra), 0, static_cast<float>(g.Larghezza), static_cast<float>(g.Altezza),
+// `top` 0 covers the top bar too; the card expansions keep it (their colour becomes the header
+// under it, and the settings icon at its right end stays).
+void paintSideWhite(const AppGlobals& g, Renderer& r, float top = 0) {
+  r.drawRect(static_cast<float>(g.AreaSinistra), top, static_cast<float>(g.Larghezza), static_cast<float>(g.Altezza),
              kWhite);
 }
 
@@ -252,7 +254,7 @@ void OBJ_ANIMA_AREA_SINISTRA::drawGui(Renderer& r) {
                          .scale = 0.7f});
   }
   if (recoloured_) r.drawRect(0, kTopBar, area, kTopBar + hh, ColoreRettangoloA);
-  paintSideWhite(gl, r);
+  paintSideWhite(gl, r, kTopBar);
 }
 
 // ---- wipes ----

@@ -82,6 +82,35 @@ INSTANTIATE_TEST_SUITE_P(EveryCard, CardTapTest,
                                            TapCase{10, 15, "before", false, 1024}),
                          [](const auto& info) { return "card" + std::to_string(info.param.card); });
 
+// While a card expands, the side column under the top bar turns white, but the top bar itself,
+// its right end and the settings icon included, stays as it is.
+TEST(Cards, ExpansionLeavesTheTopBarWhole) {
+  for (int card : {1, 5}) {  // a small and a big card
+    std::unique_ptr<HomeApp> keep;
+    HomeApp& h = *plainHome(keep);
+    HomeCard* c = h.cards().at(card);
+    h.tapContent(200, c->y + (card == 1 ? 75 : 200));
+    const float area = static_cast<float>(h.g().AreaSinistra), w = static_cast<float>(h.g().Larghezza);
+    int frames = 0;
+    while (h.rt().find<OBJ_ANIMA_AREA_SINISTRA>() && frames < 60) {
+      h.t().frames(1);
+      ++frames;
+      bool sideWhite = false;
+      for (const DrawCall& d : h.t().renderer().lastFrame()) {
+        if (d.kind != DrawCall::Kind::Rect || d.color != kWhite || d.alpha < 1) continue;
+        if (d.screenX <= area && d.x2 >= w && d.y2 > 79) sideWhite = true;
+        // The top bar's own white marks lie inside it; a paint from above it down the column does not.
+        EXPECT_FALSE(d.screenX < w && d.x2 > area && d.screenY < 79 && d.y2 > 79)
+            << "card " << card << " frame " << frames << ": white over the top bar from y " << d.screenY;
+      }
+      if (h.rt().find<OBJ_ANIMA_AREA_SINISTRA>()) {
+        EXPECT_TRUE(sideWhite) << "card " << card << " frame " << frames;
+      }
+    }
+    EXPECT_GT(frames, 3) << card;
+  }
+}
+
 TEST(Cards, DietCardSetsTheHeaderColourAtTheTap) {
   std::unique_ptr<HomeApp> keep;
   HomeApp& h = *plainHome(keep);
