@@ -2,13 +2,12 @@
 
 #include "core/analytics.h"
 #include "core/screen_table.h"
+#include "kit/cards.h"
 #include "kit/draw.h"
 #include "kit/list_rows.h"
 #include "kit/screen_frame.h"
 #include "kit/style.h"
-#include "programs/exercise_cards.h"
 #include "services/exercise_catalogue.h"
-#include "programs/obj_elenco_esercizi.h"
 #include "services/program_files.h"
 
 namespace {

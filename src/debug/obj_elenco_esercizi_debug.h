@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/app_object.h"
-#include "programs/obj_barra_riposato.h"
+#include "services/rest_texts.h"
 
 // ROOM_ELENCO_ESERCIZI_DEBUG: the debug twin of the exercise catalogue. Every exercise is a tall
 // card with its icon, name and id, and under it a button for each of its English voice clips;

@@ -2,7 +2,6 @@
 
 #include "core/app.h"
 #include "home/content_rooms.h"
-#include "home/obj_debug_go_resetta.h"
 #include "home/obj_fan_siono.h"
 #include "home/obj_main_articoli.h"
 #include "home/obj_main_info.h"
@@ -25,8 +24,6 @@ void page(Runtime& rt, ScreenId number, const char* name) {
 
 void registerHomeContent(App& app) {
   Runtime& rt = app.runtime();
-  rt.registerClass<OBJ_DEBUG_GO_RESETTA>(OBJ_DEBUG_GO_RESETTA::kName);
-
   rt.registerClass<OBJ_MAIN_ARTICOLI>(OBJ_MAIN_ARTICOLI::kName);
   rt.registerClass<OBJ_ITEM_ARTICOLO>(OBJ_ITEM_ARTICOLO::kName);
   rt.registerClass<OBJ_FOTO_ARTICOLO>(OBJ_FOTO_ARTICOLO::kName);

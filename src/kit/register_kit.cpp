@@ -9,10 +9,12 @@
 #include "kit/scrollers.h"
 #include "kit/transitions.h"
 #include "kit/view_setters.h"
+#include "kit/cards.h"
 #include "kit/circle_button.h"
 #include "kit/header.h"
 #include "kit/list_rows.h"
 #include "kit/loaders.h"
+#include "kit/obj_animazione.h"
 #include "kit/obj_tippo.h"
 #include "kit/overlay_frame.h"
 #include "kit/side_menu.h"
@@ -56,6 +58,8 @@ void registerKit(App& app) {
                        OBJ_LOADER_SPINNER, OBJ_LOADER_SPINNER_GUI, OBJ_ITEM_TITOLO_SOCIAL, OBJ_ITEM_SETTING,
                        OBJ_ITEM_SOCIAL, OBJ_ICONA_SETTING, OBJ_SOLO_MENU_SETTING, OBJ_BARRA_LATO,
                        OBJ_BARRA_SU, OBJ_BARRA_SOPRA_LOGO, OBJ_TIPPO>();
+  registerCards(app);
+  registerAnimations(app);
   registerKitRoutines(app);
 
   rt.registerClass<OBJ_PAGINA_SEGNAPOSTO>(OBJ_PAGINA_SEGNAPOSTO::kName);

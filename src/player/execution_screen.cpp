@@ -6,7 +6,7 @@
 #include "kit/style.h"
 #include "core/screen_table.h"
 #include "kit/transitions.h"
-#include "player/obj_animazione.h"
+#include "kit/obj_animazione.h"
 #include "player/obj_barra_comandi.h"
 #include "player/player_timers.h"
 #include "player/player_widgets.h"

@@ -6,7 +6,7 @@
 #include "kit/style.h"
 #include "core/stores.h"
 #include "player/player_screen.h"
-#include "player/workout_audio.h"
+#include "kit/workout_audio.h"
 
 namespace {
 

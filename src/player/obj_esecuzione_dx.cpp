@@ -5,7 +5,7 @@
 #include "kit/style.h"
 #include "core/screen_table.h"
 #include "kit/transitions.h"
-#include "player/obj_animazione.h"
+#include "kit/obj_animazione.h"
 
 namespace {
 constexpr int kSideTimer = 0;

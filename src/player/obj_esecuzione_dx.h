@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "player/execution_screen.h"
-#include "player/workout_audio.h"
+#include "kit/workout_audio.h"
 
 struct TxtEsecuzioneDx {
   std::string TxtCambiaLato;

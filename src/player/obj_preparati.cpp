@@ -8,7 +8,7 @@
 #include "kit/scrollers.h"
 #include "kit/style.h"
 #include "kit/transitions.h"
-#include "player/obj_animazione.h"
+#include "kit/obj_animazione.h"
 #include "player/obj_barra_comandi.h"
 #include "player/player_timers.h"
 #include "player/player_widgets.h"

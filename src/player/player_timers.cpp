@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "debug/obj_debug_salta.h"
+#include "player/obj_debug_salta.h"
 #include "kit/draw.h"
-#include "player/workout_audio.h"
+#include "kit/workout_audio.h"
 
 namespace {
 

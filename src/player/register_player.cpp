@@ -1,8 +1,8 @@
 #include "player/register_player.h"
 
 #include "core/app.h"
-#include "player/obj_animazione.h"
 #include "player/obj_barra_comandi.h"
+#include "player/obj_debug_salta.h"
 #include "player/obj_esecuzione.h"
 #include "player/obj_esecuzione_dx.h"
 #include "player/obj_esecuzione_sx.h"
@@ -28,9 +28,9 @@ void register_player(App& app) {
   rt.registerClass<OBJ_POST_ALLENAMENTO>(OBJ_POST_ALLENAMENTO::kName);
   rt.registerClass<OBJ_FRASI_DA_CONDIVIDERE>(OBJ_FRASI_DA_CONDIVIDERE::kName);
   // ---- their objects ----
-  registerAnimations(app);
   registerPlayerTimers(app);
   registerWorkoutVoices(app);
   registerPlayerWidgets(app);
   registerCommandBar(app);
+  registerDebugSalta(app);
 }

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/app_object.h"
-#include "player/workout_audio.h"
+#include "kit/workout_audio.h"
 
 // The workout's voices and music: the get-ready voice, the workout voice of the execution
 // screens and the music object.

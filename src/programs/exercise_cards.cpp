@@ -14,7 +14,6 @@ constexpr Color kVerdeCard{76, 175, 80};
 constexpr Color kGrigioTip{128, 128, 128};
 constexpr Color kVerdeSotto{0, 128, 0};
 constexpr float kTopBar = 79;
-constexpr float kShade[7] = {0.3f, 0.25f, 0.2f, 0.15f, 0.1f, 0.05f, 0.02f};
 
 bool insideRect(float px, float py, float x, float y, double w, double h) {
   return px >= x && px < x + w && py >= y && py < y + h;
@@ -26,22 +25,6 @@ TxtItemAnteprima SCR_TXT_ITEM_ANTEPRIMA(std::string_view lingua) {
   if (lingua == "it") return {"Esercizio", "anteprima"};
   if (lingua == "es") return {"Ejercicio", "avance"};
   return {"Exercise", "preview"};
-}
-
-void drawCardPlate(Renderer& r, float x, float y, float w, float h) {
-  r.drawRect(x, y - 1, x + w, y, kBlack, 0.1f);
-  r.drawRect(x - 1, y, x, y + h, kBlack, 0.2f);
-  r.drawRect(x + w, y, x + w + 1, y + h, kBlack, 0.2f);
-  const float below[4] = {0.2f, 0.15f, 0.1f, 0.05f};
-  for (int i = 0; i < 4; ++i) r.drawRect(x, y + h + i, x + w, y + h + i + 1, kBlack, below[i]);
-  r.drawRect(x, y, x + w, y + h, kWhite);
-}
-
-void drawShade(Renderer& r, float x1, float x2, float edgeY, int dir) {
-  for (int i = 0; i < 7; ++i) {
-    const float y = dir > 0 ? edgeY + i : edgeY - i - 1;
-    r.drawRect(x1, y, x2, y + 1, kBlack, kShade[i]);
-  }
 }
 
 // ---- ExerciseCard ----
@@ -107,28 +90,6 @@ void OBJ_ITEM_ANTEPRIMA_ELENCO::draw(Renderer& r) {
   r.drawText(
       x + 10, y + h - 30, code_,
       TextStyle{.font = "OpenSans18", .color = kit::kArgento, .valign = VAlign::Middle, .scale = 0.5f});
-}
-
-// ---- OBJ_ITEM_ANTEPRIMA_SPRITE ----
-
-void OBJ_ITEM_ANTEPRIMA_SPRITE::create() {
-  SpriteOffsetX = (g().AreaSinistra - 180) / 2;
-  setTimer(kit::kSetupTimer, 1);
-}
-
-void OBJ_ITEM_ANTEPRIMA_SPRITE::timer(int n) {
-  if (n != kit::kSetupTimer) return;
-  const std::string name = "SPR_E" + IdEsercizio + "_ICONA";
-  if (app().assets().isSprite(name))
-    icon_ = name;
-  else
-    app().messages().show("Manca: " + name);
-}
-
-void OBJ_ITEM_ANTEPRIMA_SPRITE::draw(Renderer& r) {
-  if (NumeroEsercizio == 0 || icon_.empty()) return;
-  r.drawSprite(icon_, 0, x + static_cast<float>(SpriteOffsetX), y + static_cast<float>(SpriteOffsetY),
-               static_cast<float>(Sprite_W), static_cast<float>(Sprite_H));
 }
 
 // ---- OBJ_ITEM_AVVISO ----
@@ -264,16 +225,7 @@ void registerExerciseCards(App& app) {
   rt.registerClass<OBJ_ITEM_ANTEPRIMA>(OBJ_ITEM_ANTEPRIMA::kName);
   rt.registerClass<OBJ_ITEM_ANTEPRIMA_BIG>(OBJ_ITEM_ANTEPRIMA_BIG::kName);
   rt.registerClass<OBJ_ITEM_ANTEPRIMA_ELENCO>(OBJ_ITEM_ANTEPRIMA_ELENCO::kName);
-  rt.registerClass<OBJ_ITEM_ANTEPRIMA_SPRITE>(OBJ_ITEM_ANTEPRIMA_SPRITE::kName);
   rt.registerClass<OBJ_ITEM_AVVISO>(OBJ_ITEM_AVVISO::kName);
   rt.registerClass<OBJ_ITEM_NEUTRO_SCRIPT>(OBJ_ITEM_NEUTRO_SCRIPT::kName);
   app.routines().add(routine::SCR_START_ALLENAMENTO, "SCR_START_ALLENAMENTO", SCR_START_ALLENAMENTO);
-}
-
-void createCatalogueTitle(Runtime& rt, float y, const std::string& text, double height) {
-  auto* t = rt.create<OBJ_ITEM_TITOLO_SOCIAL>(25, y);
-  t->TestoTitolo = text;
-  t->AltezzaPlacca = height;
-  t->Carattere = 1;
-  t->ColoreFont = kBlack;
 }

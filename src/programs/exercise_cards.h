@@ -4,6 +4,7 @@
 
 #include "core/app_object.h"
 #include "kit/style.h"
+#include "kit/cards.h"
 #include "kit/list_rows.h"
 #include "core/routine_args.h"
 #include "core/routines.h"
@@ -16,12 +17,6 @@ struct TxtItemAnteprima {
   std::string TxtAnteprima;
 };
 TxtItemAnteprima SCR_TXT_ITEM_ANTEPRIMA(std::string_view lingua);
-
-// Plate with its soft shadow, shared by the cards and the tip.
-void drawCardPlate(Renderer& r, float x, float y, float w, float h);
-// The 7-unit shade of lists and docked plates: black lines at 30 % .. 2 %, from `edgeY` going
-// down (dir 1) or up (dir -1).
-void drawShade(Renderer& r, float x1, float x2, float edgeY, int dir);
 
 // ---- exercise cards ----
 
@@ -79,26 +74,6 @@ class OBJ_ITEM_ANTEPRIMA_ELENCO final : public ExerciseCard {
  private:
   std::string nome_ = "none";
   std::string code_;  // "E<id>"
-};
-
-// The exercise's icon over its card; takes no taps. A missing icon is reported once, by name.
-class OBJ_ITEM_ANTEPRIMA_SPRITE final : public AppObject {
- public:
-  static constexpr const char* kName = "OBJ_ITEM_ANTEPRIMA_SPRITE";
-  int NumeroEsercizio = 0;  // 0 = draw nothing
-  std::string IdEsercizio = "none";
-  double Sprite_W = 1, Sprite_H = 1;
-  double SpriteOffsetX = 135;  // (AreaSinistra - 180) / 2
-  double SpriteOffsetY = 75;
-
-  void create() override;
-  void timer(int n) override;
-  void draw(Renderer& r) override;
-
-  const std::string& icon() const { return icon_; }  // "" until found
-
- private:
-  std::string icon_;
 };
 
 // ---- the tip card: a text with a check mark, no taps ----
@@ -169,7 +144,3 @@ void SCR_START_ALLENAMENTO(App& app, Instance* caller);
 bool SCR_PREMI_START(App& app, float x, float y);
 
 void registerExerciseCards(App& app);
-
-// A section title of the exercise catalogue at (25, y), `height` high: the catalogue and the
-// debug catalogue lay out their titles alike.
-void createCatalogueTitle(Runtime& rt, float y, const std::string& text, double height);

@@ -4,7 +4,7 @@
 #include "core/build_settings.h"
 #include "kit/list_rows.h"
 #include "kit/scrollers.h"
-#include "player/obj_animazione.h"
+#include "kit/obj_animazione.h"
 #include "services/exercise_catalogue.h"
 #include "services/program_files.h"
 

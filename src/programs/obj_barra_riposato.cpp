@@ -4,12 +4,6 @@
 #include "kit/list_rows.h"
 #include "services/program_progress.h"
 
-TxtRiposo SCR_TXT_RIPOSO(std::string_view lingua) {
-  if (lingua == "it") return {"Oggi riposati, torna domani.", "Ok, a domani!"};
-  if (lingua == "es") return {"Descansa hoy, vuelve mañana", "Ok, nos vemos mañana!"};
-  return {"Rest today, see you tomorrow.", "Ok, see you tomorrow!"};
-}
-
 void OBJ_BARRA_RIPOSATO::create() {
   txt_ = SCR_TXT_RIPOSO(g().GlobalLingua);
 }

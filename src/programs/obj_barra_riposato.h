@@ -5,13 +5,7 @@
 #include "core/app_object.h"
 #include "kit/style.h"
 #include "core/routine_args.h"
-
-// The rest-day texts: the line under the rest picture and the rest bar's label.
-struct TxtRiposo {
-  std::string TxtTornaDomani;
-  std::string TxtOkDomani;
-};
-TxtRiposo SCR_TXT_RIPOSO(std::string_view lingua);
+#include "services/rest_texts.h"
 
 // The bar a day screen shows in place of START when its day has no exercises: a press on it
 // records the rest day and leaves by the start ripple. It acts once per build.

@@ -14,12 +14,6 @@ namespace {
 constexpr double kTopBar = 79;
 }
 
-TxtElencoEsercizi SCR_TXT_ELENCO_ESERCIZI(std::string_view lingua) {
-  if (lingua == "it") return {"Video Esercizi"};
-  if (lingua == "es") return {"Videos de Ejercicios"};
-  return {"Exercise Videos"};
-}
-
 void OBJ_ELENCO_ESERCIZI::create() {
   AppGlobals& gl = g();
   Runtime& rt = runtime();

@@ -3,12 +3,7 @@
 #include <string_view>
 
 #include "core/app_object.h"
-#include "programs/obj_barra_riposato.h"
-
-struct TxtElencoEsercizi {
-  std::string TxtElencoEsercizi;
-};
-TxtElencoEsercizi SCR_TXT_ELENCO_ESERCIZI(std::string_view lingua);
+#include "services/rest_texts.h"
 
 // Screen 15: every exercise of the catalogue under its section titles, one card each opening the
 // catalogue preview. Back leads home; the preview returns here at the same scroll.

@@ -7,6 +7,12 @@
 #include "platform/numbers.h"
 #include "services/program_files.h"
 
+TxtElencoEsercizi SCR_TXT_ELENCO_ESERCIZI(std::string_view lingua) {
+  if (lingua == "it") return {"Video Esercizi"};
+  if (lingua == "es") return {"Videos de Ejercicios"};
+  return {"Exercise Videos"};
+}
+
 ExerciseCatalogue readExerciseCatalogue(App& app, std::string_view lingua) {
   ExerciseCatalogue c;
   IniFile ini(app.diag());

@@ -9,6 +9,12 @@ class App;
 // "1" .. NumeroElementi in display order, section titles and exercises.
 inline constexpr std::string_view kExerciseCatalogueFile = "EXTRA/INI_ELENCO_ESERCIZI.ini";
 
+// The catalogue's title, shared by the catalogue and its debug twin.
+struct TxtElencoEsercizi {
+  std::string TxtElencoEsercizi;
+};
+TxtElencoEsercizi SCR_TXT_ELENCO_ESERCIZI(std::string_view lingua);
+
 struct CatalogueRow {
   std::string Tipo = "Esercizio";
   std::string Frase = "none";        // Frase_<lingua>, for a title row

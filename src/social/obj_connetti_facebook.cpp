@@ -1,6 +1,6 @@
 #include "social/obj_connetti_facebook.h"
 
-#include "startup/obj_ini.h"
+#include "kit/loading_page.h"
 #include "core/screen_table.h"
 #include "social/obj_connessione_facebook.h"
 

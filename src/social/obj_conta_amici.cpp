@@ -1,7 +1,7 @@
 #include "social/obj_conta_amici.h"
 
 #include "core/screen_table.h"
-#include "startup/obj_ini.h"
+#include "kit/loading_page.h"
 
 void OBJ_CONTA_AMICI::create() {
   runtime().setRoomBackground(ROOM_SCEGLI_AMICI_LOAD, kStartupBackground);  // the white text must read

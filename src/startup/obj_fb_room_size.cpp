@@ -1,6 +1,6 @@
 #include "startup/obj_fb_room_size.h"
 
-#include "startup/obj_ini.h"
+#include "kit/loading_page.h"
 #include "core/screen_table.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "core/config.h"
 #include "core/screen_table.h"
 #include "core/stores.h"
+#include "kit/loading_page.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -100,14 +101,6 @@ void OBJ_INI::timer(int n) {
   runtime().gotoRoom(social ? ROOM_INI_FACEBOOK : firstVisibleScreen(g()));
   // The change waits for the end of this handler, so "ENTER" always leaves from ROOM_INI.
   analyticsEvent(app(), "ENTER");
-}
-
-void drawStartupText(AppObject& o, Renderer& r, std::string_view text) {
-  TextStyle s;
-  s.font = "OpenSans18";
-  s.color = kWhite;
-  s.halign = HAlign::Center;
-  r.drawText(static_cast<float>(o.g().Larghezza / 2), static_cast<float>(o.g().Altezza / 2), text, s);
 }
 
 void OBJ_INI::draw(Renderer& r) { drawStartupText(*this, r, "loading..."); }

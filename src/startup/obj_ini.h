@@ -9,13 +9,6 @@
 // The first visible screen: the welcome while Benvenuto is above 2, else home.
 ScreenId firstVisibleScreen(const AppGlobals& g);
 
-// Background of the screens that show only a white loading text (the app's colour).
-inline constexpr Color kStartupBackground{235, 63, 121};
-
-// The start-up screens' only drawing: white OpenSans18, centred on x = Larghezza / 2, its top at
-// y = Altezza / 2 of the layer it is drawn in.
-void drawStartupText(AppObject& o, Renderer& r, std::string_view text);
-
 // Controller of ROOM_INI: sets the logical screen, runs SCR_INI and the analytics start, and
 // 3 frames later chooses the next screen and sends "ENTER".
 class OBJ_INI final : public Controller {

@@ -1,5 +1,6 @@
 #include "startup/obj_ini_facebook.h"
 
+#include "kit/loading_page.h"
 #include "startup/obj_ini.h"
 #include "core/screen_table.h"
 

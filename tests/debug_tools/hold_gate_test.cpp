@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "debug_support.h"
-#include "home/obj_debug_go_resetta.h"
+#include "debug/obj_debug_go_resetta.h"
 
 namespace {
 

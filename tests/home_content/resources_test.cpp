@@ -5,7 +5,7 @@
 #include "content_app.h"
 #include "core/screen_table.h"
 #include "home/content_rooms.h"
-#include "home/obj_debug_go_resetta.h"
+#include "debug/obj_debug_go_resetta.h"
 #include "home/resource_rows.h"
 #include "platform/ini_file.h"
 

@@ -1,7 +1,7 @@
 // The animations as the repetition counter of a counted exercise, their hold cues and breathing.
 #include <gtest/gtest.h>
 
-#include "player/obj_animazione.h"
+#include "kit/obj_animazione.h"
 #include "player_support.h"
 
 using namespace player_test;

@@ -1,7 +1,7 @@
 // Whole days played through the get-ready and execution screens.
 #include <gtest/gtest.h>
 
-#include "player/obj_animazione.h"
+#include "kit/obj_animazione.h"
 #include "player/workout_voice.h"
 #include "player_support.h"
 

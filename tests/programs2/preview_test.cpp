@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/screen_table.h"
-#include "player/obj_animazione.h"
+#include "kit/obj_animazione.h"
 #include "programs/exercise_preview.h"
 #include "programs2_support.h"
 

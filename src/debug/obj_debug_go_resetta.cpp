@@ -1,4 +1,4 @@
-#include "home/obj_debug_go_resetta.h"
+#include "debug/obj_debug_go_resetta.h"
 
 #include "core/screen_table.h"
 #include "debug/debug_routines.h"

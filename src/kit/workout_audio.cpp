@@ -1,4 +1,4 @@
-#include "player/workout_audio.h"
+#include "kit/workout_audio.h"
 
 #include "core/app.h"
 #include "core/build_settings.h"

@@ -1,9 +1,9 @@
-#include "player/obj_animazione.h"
+#include "kit/obj_animazione.h"
 
 #include <cmath>
 
 #include "core/screen_table.h"
-#include "player/workout_audio.h"
+#include "kit/workout_audio.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "debug/obj_debug_salta.h"
+#include "player/obj_debug_salta.h"
 
 #include "player/player_timers.h"
 
