@@ -1,6 +1,7 @@
 #include "tracking_diet/chart_card.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "kit/draw.h"
 #include "kit/list_rows.h"
@@ -100,6 +101,15 @@ void LineSeries::draw(App& app, Renderer& r) const {
 }
 
 // ---- ChartCard ----
+
+bool presizeScreen(AppObject& controller, double cardsBottom) {
+  Runtime& rt = controller.runtime();
+  const double needed = screenHeightFor(cardsBottom);
+  if (needed <= controller.g().Altezza || rt.roomHeight() == static_cast<int>(std::ceil(needed))) return false;
+  rt.setRoomSize(rt.currentRoom(), rt.roomWidth(), static_cast<int>(std::ceil(needed)));
+  rt.restartRoom();
+  return true;
+}
 
 void ChartCard::timer(int n) {
   switch (n) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,15 @@ struct LineSeries {
   void draw(App& app, Renderer& r) const;
   float dateY = 0;
 };
+
+// The height a chart screen needs: 20 under its lowest card.
+inline double screenHeightFor(double cardsBottom) { return std::round(cardsBottom + 20); }
+
+// Gives the screen the height its cards will need, `cardsBottom` being the lowest card's bottom
+// edge, before anything is drawn: asked for while the screen is being built, the restart
+// happens before its first frame, so no card appears and vanishes again. Returns true when the
+// screen restarts (its build should stop there).
+bool presizeScreen(AppObject& controller, double cardsBottom);
 
 // The base of both chart cards: a one-frame timer at creation, the range picked one frame later,
 // the points sampled the frame after, the layout one frame after that; then the card draws and

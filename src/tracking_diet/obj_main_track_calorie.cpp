@@ -26,12 +26,19 @@ void OBJ_MAIN_TRACK_CALORIE::create() {
   startBuild();
 }
 
+double OBJ_MAIN_TRACK_CALORIE::cardHeightFor(App& app, Range range) {
+  const ValueMap calories = loadMapFile(app, app.globals().NomeFileTrackCalorie).value_or(ValueMap{});
+  return place(caloriePoints(calories, app.calendar().now(), range), kScala, app.globals().Larghezza, kFixedPart)
+      .altezza;
+}
+
 // Only the screen's own controller gets here: the weight chart creates its lower card after the
 // screen started.
 void OBJ_MAIN_TRACK_CALORIE::roomStart() {
   if (RuoloCarta != Ruolo::Controllore) return;
   AppGlobals& gl = g();
   Runtime& rt = runtime();
+  if (chart::presizeScreen(*this, PassaPlaccaBiancaY + cardHeightFor(app(), rangeOf(rangeGlobal())))) return;
   gl.PulsantiAttivi = 1;
   gl.Disattivato = 0;
   ScreenFrame::build(*this, {.side = ScreenFrame::Side::SettingsOnly});
@@ -55,7 +62,7 @@ void OBJ_MAIN_TRACK_CALORIE::layout() {
   if (range_in_force_ == Range::Week) layoutBars(r);
   else series_.prepare(r, points_, place_, middle_, kUnitaCalorie, baseline_ + kDateUnderBaseline);
   PuoiDisegnare = 1;
-  applyTallScreenRule(*this, std::round(cardBottom() + 20));
+  applyTallScreenRule(*this, screenHeightFor(cardBottom()));
 }
 
 // A bar rises from the baseline by 2 px per kcal above the week's smallest day; rounding a

@@ -27,6 +27,10 @@ class OBJ_MAIN_TRACK_CALORIE final : public chart::ChartCard {
   void globalRelease(float px, float py) override;
   void draw(Renderer& r) override;
 
+  // The card's height for `range`, from the calorie map: the screens size themselves with it
+  // before their first card is drawn.
+  static double cardHeightFor(App& app, chart::Range range);
+
   double middleLine() const { return middle_; }
   double baseline() const { return baseline_; }
   // The week's bars: x and top of each (the bottom is the baseline).

@@ -37,6 +37,14 @@ TextStyle modificaStyle(float scale) {
 void OBJ_MAIN_TRACK_PESO::create() {
   AppGlobals& gl = g();
   Runtime& rt = runtime();
+  // Both cards' heights are known from the stores now: sample the weights ahead of the build
+  // (which samples them again on its own frame) and stack the calorie card under them.
+  range_in_force_ = rangeOf(rangeGlobal());
+  sample();
+  const double weightBottom = 79 + gl.HeaderH + 20 + place(points_, Scala, gl.Larghezza, kFixedPart).altezza;
+  const double calorieTop = weightBottom + 20;
+  if (presizeScreen(*this, calorieTop + OBJ_MAIN_TRACK_CALORIE::cardHeightFor(app(), rangeOf(gl.RangeTempoCalorie))))
+    return;
   gl.PulsantiAttivi = 1;
   gl.Disattivato = 0;
   txt_ = SCR_TXT_MAIN_STATISTICHE(gl.GlobalLingua);

@@ -23,6 +23,10 @@ TxtMenuRangePeso SCR_TXT_MENU_RANGE_PESO(std::string_view lingua) {
 void RangeMenu::create() {
   depth = kMenuDepth;
   txt_ = SCR_TXT_MENU_RANGE_PESO(g().GlobalLingua);
+  // A card low on a page that does not scroll would hang its menu below the screen: the panel
+  // rises until its shadow ends at the screen's bottom.
+  const float lowest = runtime().camera().y + static_cast<float>(g().Altezza) - kH - kShadowH;
+  y = std::min(y, lowest);
 }
 
 void RangeMenu::step() { fade_ = std::min(1.0f, fade_ + kFadeStep); }

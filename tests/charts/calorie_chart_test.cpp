@@ -106,6 +106,40 @@ TEST(CalorieChart, MonthAndSixMonthsAsPointsOnALine) {
   EXPECT_TRUE(c.t->hasText(back(*c.t, 30))) << "six-month labels name their nominal days";
 }
 
+// A chart whose cards pass the display's bottom takes its height before its first card is drawn:
+// the first card appears on the fourth frame and then stays, and the screen is built once.
+TEST(CalorieChart, TallChartsOpenWithoutBlinking) {
+  struct Case {
+    ScreenId room;
+    const char* firstCard;
+    double kcalToday, kgToday, kgBefore;
+  } cases[] = {
+      {ROOM_MAIN_TRACK_CALORIE, "Calories", 500, 0, 0},  // one 1300-high calorie card
+      {ROOM_MAIN_TRACK_PESO, "Weight: ", 0, 100, 50},    // a 600-high weight card over the calorie card
+      {ROOM_MAIN_TRACK_PESO, "Weight: ", 400, 70, 70},   // a flat weight card over a 1100-high calorie card
+  };
+  for (const Case& k : cases) {
+    ChartApp c;
+    c.t->g().QualeUnita = "KgCm";
+    writeCalories(c, {{back(*c.t, 0), k.kcalToday}});
+    if (k.kgToday > 0) saveMapFile(c.t->app(), kKgFile, {{back(*c.t, 3), k.kgBefore}, {back(*c.t, 0), k.kgToday}});
+    c.t->fakes().analytics->records.clear();
+    c.open(k.room, 1);
+    std::string seen;  // one mark a frame: '#' with the first card drawn, '.' without
+    for (int frame = 1; frame <= 14; ++frame) {
+      if (frame > 1) c.framesIn(1);
+      seen += c.t->hasText(k.firstCard) ? '#' : '.';
+    }
+    EXPECT_EQ(seen, "...###########") << k.room << " " << k.firstCard;
+    EXPECT_GT(c.t->rt().roomHeight(), 1024) << k.room;
+    EXPECT_EQ(c.t->rt().instanceCount(OBJ_SCROLL_MAIN::kName), 1) << k.room;
+    if (k.room == ROOM_MAIN_TRACK_PESO) EXPECT_TRUE(c.t->hasText("Calories"));
+    int views = 0;
+    for (const auto& r : c.t->fakes().analytics->records) views += r.kind == "screen";
+    EXPECT_LE(views, 1) << k.room << ": one screen for the user, one view";
+  }
+}
+
 TEST(CalorieChart, TwoTallCardsRestartOnceThenScroll) {
   TestOptions o;
   o.platform = PlatformKind::Android;
@@ -123,7 +157,7 @@ TEST(CalorieChart, TwoTallCardsRestartOnceThenScroll) {
   c.framesIn(20);
   int views = 0;
   for (const auto& r : c.t->fakes().analytics->records) views += r.kind == "screen";
-  EXPECT_EQ(views, 2) << "built, then restarted once at the height of both cards";
+  EXPECT_EQ(views, 1) << "rebuilt once, at the height of both cards from its start";
   // 0 to 100 kg: the weight card is 800 high, the calorie card starts 20 under it.
   EXPECT_DOUBLE_EQ(c.peso()->cardHeight(), 800);
   EXPECT_DOUBLE_EQ(c.calorie()->cardY(), 990);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "charts_support.h"
+#include "kit/scrollers.h"
 
 namespace {
 
@@ -55,6 +56,29 @@ TEST(RangeMenu, OpensTwoFramesAfterTheTapAndFadesIn) {
   c.framesIn(6);
   EXPECT_FLOAT_EQ(c.menu()->fade(), 1);
   EXPECT_FLOAT_EQ(c.textsNamed("6 Mesi").at(0)->alpha, 1);
+}
+
+// The calorie card stands low on the weight chart, which does not scroll: its menu rises so the
+// whole panel, "6 Mesi" included, stays on the screen; the top card's menu stays at its anchor.
+TEST(RangeMenu, AMenuStaysInsideTheScreen) {
+  ChartApp c;
+  c.t->g().QualeUnita = "KgCm";
+  // 70 to 80 kg: a 440-high weight card, the calorie card under it still ends above the bottom.
+  saveMapFile(c.t->app(), kKgFile, {{keyDaysAgo(*c.t, 3), 70.0}, {keyDaysAgo(*c.t, 0), 80.0}});
+  c.show(ROOM_MAIN_TRACK_PESO);
+  ASSERT_EQ(c.t->rt().instanceCount(OBJ_SCROLL_MAIN::kName), 0);
+  ASSERT_GT(c.calorie()->cardY() + 15 + RangeMenu::kH, 1024) << "the anchor alone would hang it below";
+  c.tapButton(c.calorie()->rangeButton());
+  c.framesIn(2);
+  RangeMenu* m = c.menu();
+  ASSERT_NE(m, nullptr);
+  EXPECT_LE(m->y + RangeMenu::kH, 1024);
+  EXPECT_GT(m->y, 79 + c.t->g().HeaderH) << "below the fixed bars";
+  const TextBox six = c.t->renderer().box(*c.textsNamed("6 Mesi").at(0));
+  EXPECT_LE(six.bottom, 1024);
+  tapOption(c, 2);
+  c.framesIn(3 + 12);
+  EXPECT_EQ(c.t->g().RangeTempoCalorie, chart::kSeiMesi) << "the raised panel's options answer where they show";
 }
 
 TEST(RangeMenu, AnOptionConfirmsThreeFramesLaterAndRestartsInTheNewRange) {
