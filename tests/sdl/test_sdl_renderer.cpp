@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -241,34 +242,93 @@ TEST_F(SdlRendererTest, SteadyFrameCreatesNoTextures) {
   EXPECT_GE(afterFirst, 4);  // the sprite and the text lines
   for (int i = 0; i < 5; ++i) rec.replay(*r);
   EXPECT_EQ(r->texturesCreated(), afterFirst);
-  // A colour change reuses the same glyphs.
-  r->beginFrame(kBackground);
-  TextStyle s;
-  s.color = kRed;
-  s.font = "OpenSans24bold";
-  s.halign = HAlign::Center;
-  r->drawText(288, 40, "Vivakor", s);
-  r->endFrame();
-  EXPECT_EQ(r->texturesCreated(), afterFirst);
+  // A text in a new colour is drawn in that colour once, then kept.
+  auto redTitle = [&] {
+    r->beginFrame(kBackground);
+    TextStyle s;
+    s.color = kRed;
+    s.font = "OpenSans24bold";
+    s.halign = HAlign::Center;
+    r->drawText(288, 40, "Vivakor", s);
+    r->endFrame();
+  };
+  redTitle();
+  EXPECT_EQ(r->texturesCreated(), afterFirst + 1);
+  redTitle();
+  EXPECT_EQ(r->texturesCreated(), afterFirst + 1);
   // After a flush the next frame loads everything again.
+  const long beforeFlush = r->texturesCreated();
   r->flushTextures();
   rec.replay(*r);
-  EXPECT_EQ(r->texturesCreated(), 2 * afterFirst);
+  EXPECT_EQ(r->texturesCreated() - beforeFlush, afterFirst);
 }
 
-TEST_F(SdlRendererTest, TextCacheStaysBounded) {
+// A frame with more texts than the cache's floor (a long list) keeps all of them: the next
+// frame lays out and draws none again. Once frames use few texts the cache shrinks back.
+TEST_F(SdlRendererTest, TextCacheKeepsTheFrameTextsAndShrinksAfter) {
   TextStyle s;
-  r->beginFrame(kBackground);
-  for (std::size_t i = 0; i < SdlRenderer::kTextCacheLimit + 50; ++i)
-    r->drawText(10, 10, std::to_string(i), s);
-  r->endFrame();
-  EXPECT_LE(r->cachedTextBlocks(), SdlRenderer::kTextCacheLimit);
-  // The most recent texts are the ones kept.
-  long made = r->texturesCreated();
-  r->beginFrame(kBackground);
-  r->drawText(10, 10, std::to_string(SdlRenderer::kTextCacheLimit + 49), s);
-  r->endFrame();
+  const std::size_t many = 3 * SdlRenderer::kTextCacheMin;
+  auto bigFrame = [&] {
+    r->beginFrame(kBackground);
+    for (std::size_t i = 0; i < many; ++i) {
+      const std::string t = "row " + std::to_string(i);
+      r->textWidth(t, s);  // measured in the step, drawn later in the same frame
+    }
+    for (std::size_t i = 0; i < many; ++i) r->drawText(10, 10, "row " + std::to_string(i), s);
+    r->endFrame();
+  };
+  bigFrame();
+  const long made = r->texturesCreated();
+  EXPECT_GE(r->cachedTextBlocks(), many);
+  bigFrame();
   EXPECT_EQ(r->texturesCreated(), made);
+  // Frames of a few new texts each: the old ones go, the cache returns to its floor.
+  for (int f = 0; f < 100; ++f) {
+    r->beginFrame(kBackground);
+    for (int i = 0; i < 10; ++i) r->drawText(10, 10, "new " + std::to_string(f * 10 + i), s);
+    r->endFrame();
+  }
+  EXPECT_LE(r->cachedTextBlocks(), SdlRenderer::kTextCacheMin);
+  // The most recent texts are the ones kept.
+  const long now = r->texturesCreated();
+  r->beginFrame(kBackground);
+  r->drawText(10, 10, "new 999", s);
+  r->endFrame();
+  EXPECT_EQ(r->texturesCreated(), now);
+}
+
+// Text drawn from lines in its own colour lands on the same pixels as white lines tinted, the
+// way a text drawn in many colours is kept.
+TEST_F(SdlRendererTest, TextInItsOwnColourMatchesTintedText) {
+  auto other = SdlRenderer::offscreen(assets, 576, 1024);
+  TextStyle s;
+  s.font = "OpenSans24bold";
+  s.wrapWidth = 200;
+  const char* text = "Vivakor tre righe di testo colorato";
+  for (Color c : {Color{1, 2, 3}, Color{4, 5, 6}, Color{7, 8, 9}, Color{10, 11, 12}, Color{13, 14, 15}}) {
+    other->beginFrame(kBackground);  // five colours: this one keeps its text white and tints it
+    s.color = c;
+    other->drawText(40, 100, text, s);
+    other->endFrame();
+  }
+  for (float alpha : {1.0f, 0.5f}) {
+    s.color = Color{30, 120, 210};
+    s.alpha = alpha;
+    for (SdlRenderer* each : {r.get(), other.get()}) {
+      each->beginFrame(kBackground);
+      each->drawText(40, 100, text, s);
+      each->endFrame();
+    }
+    int worst = 0, inked = 0;
+    for (float y = 90; y < 260; y += 1)
+      for (float x = 30; x < 260; x += 1) {
+        const Color a = at(*r, x, y), b = at(*other, x, y);
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        if (differs(a, kBackground)) ++inked;
+      }
+    EXPECT_LE(worst, 3) << "alpha " << alpha;
+    EXPECT_GT(inked, 500) << "alpha " << alpha;  // the text is there
+  }
 }
 
 TEST_F(SdlRendererTest, MeasuresLikeTheRecordingRenderer) {

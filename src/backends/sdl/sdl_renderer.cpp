@@ -153,6 +153,9 @@ void SdlRenderer::beginFrame(Color background) {
 }
 
 void SdlRenderer::endFrame() {
+  textLimit_ = std::max(kTextCacheMin, 2 * textsThisFrame_);
+  textsThisFrame_ = 0;
+  ++textFrame_;
   drawMs_ = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) * 1000.0 /
             static_cast<double>(SDL_GetPerformanceFrequency());
   if (!renderer_) return;
@@ -546,25 +549,66 @@ SdlRenderer::TextBlock& SdlRenderer::block(std::string_view text, const TextStyl
   key_.append(text);
   auto it = blocks_.find(key_);
   if (it == blocks_.end()) {
-    if (blocks_.size() >= kTextCacheLimit) evictTextBlock();
+    // Room is made only from texts neither this frame nor the last one used: a frame with more
+    // texts than the cache holds grows it rather than laying out and drawing its texts again.
+    while (blocks_.size() >= textLimit_ && !textOrder_.empty() && textOrder_.back()->second.frame + 1 < textFrame_)
+      evictTextBlock();
     TextStyle unscaled = style;
     unscaled.scale = 1;
     TextBlock b;
     b.layout = shaper_.layout(text, unscaled);
     it = blocks_.emplace(key_, std::move(b)).first;
+    textOrder_.push_front(it);
+    it->second.order = textOrder_.begin();
+  } else {
+    textOrder_.splice(textOrder_.begin(), textOrder_, it->second.order);
   }
-  it->second.lastUse = ++uses_;
+  if (it->second.frame != textFrame_) {
+    it->second.frame = textFrame_;
+    ++textsThisFrame_;
+  }
   return it->second;
 }
 
+void SdlRenderer::destroyLines(std::vector<TextLines>& colours) {
+  for (auto& c : colours)
+    for (auto& line : c.lines)
+      if (line.texture) SDL_DestroyTexture(line.texture);
+  colours.clear();
+}
+
 void SdlRenderer::evictTextBlock() {
-  auto oldest = blocks_.begin();
-  for (auto it = blocks_.begin(); it != blocks_.end(); ++it)
-    if (it->second.lastUse < oldest->second.lastUse) oldest = it;
-  if (oldest == blocks_.end()) return;
-  for (auto& line : oldest->second.lines)
-    if (line.texture) SDL_DestroyTexture(line.texture);
+  const TextBlocks::iterator oldest = textOrder_.back();
+  textOrder_.pop_back();
+  destroyLines(oldest->second.colours);
   blocks_.erase(oldest);
+}
+
+// The lines in the text's own colour: SDL's software blit copies them on its fast path, where
+// white lines tinted by colour modulation take its slow one. A text drawn in many colours (a
+// fade) is kept white and tinted instead, so it does not make textures frame after frame.
+const std::vector<SdlRenderer::SpriteTexture>& SdlRenderer::textLines(TextBlock& b, const TextStyle& style,
+                                                                      bool& tinted) {
+  constexpr std::size_t kMaxColours = 4;
+  if (!b.tinted && b.colours.size() >= kMaxColours &&
+      std::none_of(b.colours.begin(), b.colours.end(), [&](const TextLines& c) { return c.color == style.color; })) {
+    destroyLines(b.colours);
+    b.tinted = true;
+  }
+  tinted = b.tinted;
+  const Color colour = b.tinted ? kWhite : style.color;
+  for (const TextLines& c : b.colours)
+    if (c.color == colour) return c.lines;
+  TextLines& made = b.colours.emplace_back(TextLines{colour, {}});
+  const TextLayout& l = b.layout;
+  made.lines.resize(l.lines.size());
+  TTF_Font* font = shaper_.font(style.font);
+  for (std::size_t i = 0; i < l.lines.size(); ++i) {
+    if (l.lines[i].text.empty() || !font) continue;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, l.lines[i].text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
+    if (s) made.lines[i] = makeTexture(s, static_cast<float>(s->w), static_cast<float>(s->h));
+  }
+  return made.lines;
 }
 
 float SdlRenderer::textWidth(std::string_view text, const TextStyle& style) {
@@ -580,16 +624,9 @@ void SdlRenderer::drawText(float x, float y, std::string_view text, const TextSt
   TextBlock& b = block(text, style);
   const TextLayout& l = b.layout;
   if (l.lines.empty()) return;
-  if (b.lines.empty()) {
-    TTF_Font* font = shaper_.font(style.font);
-    b.lines.resize(l.lines.size());
-    for (std::size_t i = 0; i < l.lines.size(); ++i) {
-      if (l.lines[i].text.empty() || !font) continue;
-      // White glyphs, coloured at draw time: one texture serves every colour.
-      SDL_Surface* s = TTF_RenderUTF8_Blended(font, l.lines[i].text.c_str(), SDL_Color{255, 255, 255, 255});
-      if (s) b.lines[i] = makeTexture(s, static_cast<float>(s->w), static_cast<float>(s->h));
-    }
-  }
+  bool tinted = false;
+  const std::vector<SpriteTexture>& lines = textLines(b, style, tinted);
+  const Color mod = tinted ? style.color : kWhite;
   float sc = style.scale, lineH = l.lineHeight * sc, total = l.height * sc;
   float top = y;
   if (style.valign == VAlign::Middle)
@@ -599,7 +636,7 @@ void SdlRenderer::drawText(float x, float y, std::string_view text, const TextSt
   std::uint8_t a = alphaByte(style.alpha);
   float s = box_.scale;
   for (std::size_t i = 0; i < l.lines.size(); ++i) {
-    const SpriteTexture& t = b.lines[i];
+    const SpriteTexture& t = lines[i];
     if (!t.texture) continue;
     float w = l.lines[i].width * sc;
     float left = x;
@@ -609,7 +646,7 @@ void SdlRenderer::drawText(float x, float y, std::string_view text, const TextSt
       left -= w;
     SDL_FRect dst{std::round(px(left)), std::round(py(top + static_cast<float>(i) * lineH)), t.width * sc * s,
                   t.height * sc * s};
-    SDL_SetTextureColorMod(t.texture, style.color.r, style.color.g, style.color.b);
+    SDL_SetTextureColorMod(t.texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(t.texture, a);
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
   }
@@ -622,10 +659,9 @@ void SdlRenderer::flushTextures() {
       if (f.fitted) SDL_DestroyTexture(f.fitted);
     }
   sprites_.clear();
-  for (auto& [key, b] : blocks_)
-    for (auto& line : b.lines)
-      if (line.texture) SDL_DestroyTexture(line.texture);
+  for (auto& [key, b] : blocks_) destroyLines(b.colours);
   blocks_.clear();
+  textOrder_.clear();
   for (auto& [key, t] : discs_)
     if (t) SDL_DestroyTexture(t);
   discs_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -83,7 +84,9 @@ class SdlRenderer final : public Renderer {
   // Every texture made so far (sprites, text lines); a steady frame adds none.
   long texturesCreated() const { return texturesCreated_; }
   std::size_t cachedTextBlocks() const { return blocks_.size(); }
-  static constexpr std::size_t kTextCacheLimit = 512;
+  // The text cache holds at least this many texts, and twice the last frame's when that is more:
+  // every text a frame uses stays until a frame goes by without it.
+  static constexpr std::size_t kTextCacheMin = 512;
 
  private:
   SdlRenderer(const AssetRegistry& assets, float logicalW, float logicalH);
@@ -103,10 +106,20 @@ class SdlRenderer final : public Renderer {
     Color solidColor{255, 255, 255};
     std::uint8_t solidAlpha = 255;
   };
+  // A text's lines drawn in one colour (or in white, tinted at draw time).
+  struct TextLines {
+    Color color;
+    std::vector<SpriteTexture> lines;
+  };
+  struct TextBlock;
+  using TextBlocks = std::map<std::string, TextBlock, std::less<>>;
+  using TextOrder = std::list<TextBlocks::iterator>;  // most recently used first
   struct TextBlock {
     TextLayout layout;
-    std::vector<SpriteTexture> lines;  // made on the first draw
-    std::uint64_t lastUse = 0;
+    std::vector<TextLines> colours;  // made on the first draw in each colour
+    bool tinted = false;              // drawn in too many colours: white lines, tinted
+    std::uint64_t frame = 0;          // the last frame that used it
+    TextOrder::iterator order;
   };
 
   SpriteTexture* spriteTexture(std::string_view name, int frame, const SpriteAsset*& asset);
@@ -116,7 +129,9 @@ class SdlRenderer final : public Renderer {
   SpriteTexture loadPicture(const std::filesystem::path& file, int w, int h);
   SpriteTexture makeTexture(SDL_Surface* surface, float width, float height);
   TextBlock& block(std::string_view text, const TextStyle& style);
+  const std::vector<SpriteTexture>& textLines(TextBlock& b, const TextStyle& style, bool& tinted);
   void evictTextBlock();
+  static void destroyLines(std::vector<TextLines>& colours);
   void setBlend(float alpha);
   void setColor(Color c, float alpha);
   void fillPolygon(const float* xs, const float* ys, int n, Color c, float alpha);
@@ -144,9 +159,11 @@ class SdlRenderer final : public Renderer {
   // White anti-aliased discs by radius in half pixels, tinted at draw time: a button-sized
   // circle is one small blit instead of a polygon and a drawn rim.
   std::map<int, SDL_Texture*> discs_;
-  std::map<std::string, TextBlock, std::less<>> blocks_;
+  TextBlocks blocks_;
+  TextOrder textOrder_;
   std::string key_;  // reused for text cache lookups
-  std::uint64_t uses_ = 0;
+  std::uint64_t textFrame_ = 1;                // counts endFrame calls: a frame's step and draw share one
+  std::size_t textsThisFrame_ = 0, textLimit_ = kTextCacheMin;
   long texturesCreated_ = 0;
   double pictureBudgetMs_ = 0;
   std::uint64_t pictureTicks_ = 0;  // spent making pictures in this frame
