@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 
 #include "app/registration.h"
@@ -68,4 +69,10 @@ long framesToFirstScreen(App& app, long maxFrames) {
     if (r == ROOM_MAIN_HOME || r == ROOM_BENVENUTO) return n;
   }
   return 0;
+}
+
+double timedFrame(App& app) {
+  const auto t0 = std::chrono::steady_clock::now();
+  app.frame({});
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }

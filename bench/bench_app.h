@@ -32,3 +32,6 @@ std::unique_ptr<App> makeBenchApp(BenchRenderer kind, const std::filesystem::pat
 long framesToFirstScreen(App& app, long maxFrames = 300);
 
 std::filesystem::path shippedData();
+
+// One frame of the app, timed, in seconds.
+double timedFrame(App& app);

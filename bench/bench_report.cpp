@@ -26,6 +26,8 @@ constexpr double kWindowMemoryAboveMinimalMb = 20.0;
 constexpr double kWorkoutGoal = 2000.0;
 constexpr double kPeakMbGoal = 80.0;
 constexpr double kStoreMsGoal = 1000.0 / 30.0;  // stores are used inside a handler: one frame at most
+constexpr double kListGrowthGoal = 2.0;         // a 1000-row list's steady frame beside a 100-row one's
+constexpr double kFrameMs = 1000.0 / 30.0;
 
 std::string fmt(double v, int decimals) {
   char buf[64];
@@ -144,6 +146,42 @@ std::string chartsTable(const std::map<std::string, Run>& runs, int& misses) {
   return out.str();
 }
 
+// The long lists: a steady frame must not grow with the rows, and the rows' build fits in a frame.
+std::string listsTable(const std::map<std::string, Run>& runs, int& misses) {
+  std::ostringstream out;
+  out << "### Long lists (the sandbox network grown to 100, 500 and 1000 rows; offscreen SDL)\n\n"
+      << "Goal: a steady frame of 1000 rows at most " << fmt(kListGrowthGoal, 0) << "x the frame of 100 rows; the "
+      << "frames that build the rows from the network's answer and first draw them each inside one frame ("
+      << fmt(kFrameMs, 0) << " ms).\n\n"
+      << "| list | 100 rows us | 500 rows us | 1000 rows us | 1000 / 100 | slowest build ms | goal |\n"
+      << "|---|---:|---:|---:|---:|---:|---|\n";
+  for (const char* list : {"choose_friends", "leaderboard"}) {
+    const Run* at[3] = {};
+    double build = 0;
+    bool all = true;
+    std::string error;
+    for (int i = 0; i < 3; ++i) {
+      at[i] = find(runs, std::string("BM_List/") + list + "/" + std::to_string(i == 0 ? 100 : i == 1 ? 500 : 1000));
+      if (!at[i] || !at[i]->error.empty()) {
+        all = false;
+        error = at[i] ? at[i]->error : "did not run";
+        continue;
+      }
+      if (at[i]->counters.count("build_ms")) build = std::max(build, at[i]->counters.at("build_ms"));
+    }
+    if (!all) {
+      out << "| " << list << " | | | | | | not measured: " << error << " |\n";
+      continue;
+    }
+    const double growth = at[0]->us > 0 ? at[2]->us / at[0]->us : 0;
+    const bool met = growth <= kListGrowthGoal && build <= kFrameMs;
+    if (!met) ++misses;
+    out << "| " << list << " | " << fmt(at[0]->us, 1) << " | " << fmt(at[1]->us, 1) << " | " << fmt(at[2]->us, 1)
+        << " | " << fmt(growth, 2) << " | " << fmt(build, 2) << " | " << verdict(met) << " |\n";
+  }
+  return out.str();
+}
+
 std::string figuresTable(const std::map<std::string, Run>& runs, int& misses) {
   std::ostringstream out;
   out << "### Whole app\n\n| figure | value | goal | result |\n|---|---:|---|---|\n";
@@ -252,7 +290,8 @@ int main(int argc, char** argv) {
   md << "## Benchmark results\n\n"
      << "Run " << ctx.value("date", "") << " on " << ctx.value("host_name", "") << " ("
      << ctx.value("num_cpus", 0) << " CPUs), release build, `make bench`.\n\n";
-  md << figuresTable(runs, misses) << "\n" << screensTable(runs, misses) << "\n" << chartsTable(runs, misses);
+  md << figuresTable(runs, misses) << "\n" << screensTable(runs, misses) << "\n" << listsTable(runs, misses) << "\n"
+     << chartsTable(runs, misses);
   md << "\n" << misses << " goal(s) missed" << (misses ? ": each is a finding to fix." : ".") << "\n";
   std::cout << md.str();
   std::ofstream out(argv[2]);

@@ -22,14 +22,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double timedFrame(App& app) {
-  const auto t0 = Clock::now();
-  app.frame({});
-  return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
 // What one steady frame cost besides its time.
 struct FrameCost {
   long long allocs = 0, reads = 0;

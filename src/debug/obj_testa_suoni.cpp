@@ -15,12 +15,6 @@ namespace {
 constexpr const char* kLingue[] = {"en", "es", "it"};
 constexpr const char* kTipi[] = {"NOME", "SENONCELAFAI", "CONSIGLIO_A", "CONSIGLIO_B"};
 
-// The grid holds a few hundred buttons; only those in view are drawn.
-bool inView(Runtime& rt, float left, float top, float w, float h) {
-  const Camera& c = rt.camera();
-  return left + w >= c.x && left <= c.x + c.width && top + h >= c.y && top <= c.y + c.height;
-}
-
 }  // namespace
 
 // ---- OBJ_TESTA_SUONI ----
@@ -80,7 +74,7 @@ void OBJ_PULSANTE_TEST_SOUND::rightRelease(float px, float py) {
 }
 
 void OBJ_PULSANTE_TEST_SOUND::draw(Renderer& r) {
-  if (!inView(runtime(), x, y, kW, kH)) return;
+  if (!runtime().camera().sees(x, y, kW, kH)) return;  // a grid of a few hundred buttons
   r.drawSpriteStretched(Immagine, 0, x, y, kW, kH);
   const Color label = Immagine == kSprSegnato ? kWhite : kBlack;
   r.drawText(x + 10, y + 10, Testo, TextStyle{.font = "OpenSans18", .color = label});
@@ -89,8 +83,8 @@ void OBJ_PULSANTE_TEST_SOUND::draw(Renderer& r) {
 // ---- OBJ_IMMAGINE_TEST_SOUND ----
 
 void OBJ_IMMAGINE_TEST_SOUND::draw(Renderer& r) {
-  if (!inView(runtime(), x - OBJ_TESTA_SUONI::kStepY / 2, y - OBJ_TESTA_SUONI::kStepY / 2, OBJ_TESTA_SUONI::kStepY,
-              OBJ_TESTA_SUONI::kStepY))
+  if (!runtime().camera().sees(x - OBJ_TESTA_SUONI::kStepY / 2, y - OBJ_TESTA_SUONI::kStepY / 2,
+                               OBJ_TESTA_SUONI::kStepY, OBJ_TESTA_SUONI::kStepY))
     return;
   kit::drawCentred(app(), r, Immagine, x, y, 0, 0, kWhite, 1, kScala);
 }

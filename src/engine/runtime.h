@@ -39,6 +39,11 @@ struct InputFrame {
 struct Camera {
   float x = 0, y = 0;
   float width = 576, height = 1024;  // the view, in logical units
+  // Whether any of the content rectangle left,top,w,h is in the view: the rows of a long list
+  // out of it skip their drawing (and the measuring of their texts).
+  bool sees(float left, float top, float w, float h) const {
+    return left + w >= x && left <= x + width && top + h >= y && top <= y + height;
+  }
 };
 
 // Polled touch state for step handlers.

@@ -139,6 +139,8 @@ void OBJ_PULSANTE_CLASSIFICATO::timer(int n) {
 }
 
 void OBJ_PULSANTE_CLASSIFICATO::draw(Renderer& r) {
+  const SpriteBox box = runtime().spriteBox(kPicture);
+  if (!runtime().camera().sees(x + box.left, y + box.top, box.width, box.height)) return;
   r.drawSprite(kPicture, Selezionato, x, y);
   r.drawText(x + 10, y + 10, std::to_string(g().PulsantiAttivi), kNumbers);
   TextStyle name = kNumbers;

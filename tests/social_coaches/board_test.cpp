@@ -61,6 +61,21 @@ TEST(Board, RowsToggleTwoFramesAfterAReleaseButNotUnderADialog) {
   EXPECT_EQ(rows[1]->Selezionato, 0);
 }
 
+// Only the rows in view are drawn; the last shows once the board is scrolled to it.
+TEST(Board, RowsOutOfViewAreDrawnWhenScrolledIn) {
+  auto app = startOnHome();
+  TestApp& t = *app;
+  load(t, 40);
+  t.frames(1 + 15);
+  ASSERT_EQ(all<OBJ_PULSANTE_CLASSIFICATO>(t).size(), 40u);
+  EXPECT_TRUE(t.hasText("P0"));
+  EXPECT_FALSE(t.hasText("P39"));
+  for (int i = 0; i < 4; ++i) t.drag(288, 900, 288, 150, 8);
+  t.frames(60);
+  EXPECT_TRUE(t.hasText("P39"));
+  EXPECT_FALSE(t.hasText("P0"));
+}
+
 TEST(Board, WithoutASessionItSaysSoAndThePostButtonPostsTheScore) {
   auto app = startOnHome();
   TestApp& t = *app;

@@ -117,6 +117,21 @@ TEST(FriendList, ALongListRestartsTheScreenOnceAndItsLastRowScrollsClearOfTheBar
   EXPECT_EQ(t.g().ListaAmiciSelezionati, std::vector<std::string>{"25"});
 }
 
+// A long list draws only the rows in view; the others come as they scroll in.
+TEST(FriendList, RowsOutOfViewAreDrawnWhenScrolledIn) {
+  auto app = startOnHome();
+  TestApp& t = *app;
+  openLongFriends(t, friendsJson(25));
+  ASSERT_EQ(rows(t).size(), 25u);
+  t.frames(1);
+  EXPECT_TRUE(t.hasText("Friend 3"));
+  EXPECT_FALSE(t.hasText("Friend 25"));
+  for (int i = 0; i < 4; ++i) t.drag(288, 900, 288, 150, 8);
+  t.frames(60);
+  EXPECT_TRUE(t.hasText("Friend 25"));
+  EXPECT_FALSE(t.hasText("Friend 3"));
+}
+
 TEST(FriendList, TicksAreSavedAtOnceInTickOrderKeptAcrossARestartAndASecondTickRemoves) {
   std::filesystem::path save = std::filesystem::temp_directory_path() / ("vivakor-ticks-" + std::to_string(::getpid()));
   std::filesystem::remove_all(save);
