@@ -28,22 +28,23 @@ bool drawTopLeft(App& app, Renderer& r, std::string_view name, float x, float y,
   return true;
 }
 
+float widestWord(Renderer& r, std::string_view text, const TextStyle& style) {
+  TextStyle oneLine = style;
+  oneLine.wrapWidth = -1;
+  float widest = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find_first_of(" \n", pos);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > pos) widest = std::max(widest, r.textWidth(text.substr(pos, end - pos), oneLine));
+    pos = end + 1;
+  }
+  return widest;
+}
+
 float shrinkToFit(Renderer& r, std::string_view text, const TextStyle& style, float room, float smallest,
                   bool eachWord) {
-  float widest = 0;
-  if (!eachWord) {
-    widest = r.textWidth(text, style);
-  } else {
-    TextStyle oneLine = style;
-    oneLine.wrapWidth = -1;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-      std::size_t end = text.find_first_of(" \n", pos);
-      if (end == std::string_view::npos) end = text.size();
-      if (end > pos) widest = std::max(widest, r.textWidth(text.substr(pos, end - pos), oneLine));
-      pos = end + 1;
-    }
-  }
+  const float widest = eachWord ? widestWord(r, text, style) : r.textWidth(text, style);
   if (widest <= room || widest <= 0) return 1;
   return std::max(smallest, room / widest);
 }

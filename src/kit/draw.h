@@ -16,6 +16,9 @@ bool drawCentred(App& app, Renderer& r, std::string_view name, float cx, float c
 bool drawTopLeft(App& app, Renderer& r, std::string_view name, float x, float y, Color tint = kWhite,
                  float alpha = 1);
 
+// The widest single word of `text` in `style`, measured on one line.
+float widestWord(Renderer& r, std::string_view text, const TextStyle& style);
+
 // The factor, at most 1, by which `text` laid out in `style` must shrink so its widest line is
 // no wider than `room` (measure without wrapping for one line); never below `smallest`. With
 // `eachWord` the widest single word is the one measured: for wrapped text that would otherwise

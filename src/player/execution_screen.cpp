@@ -1,5 +1,6 @@
 #include "player/execution_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/analytics.h"
@@ -21,6 +22,15 @@ constexpr float kScala = 1.5f;
 constexpr int kFrasiAudio = 3;  // coaching clips of an exercise
 constexpr float kFootLine = 905;  // exercise title and counter, above the command bar
 constexpr Color kGrigioTesto{70, 70, 70};
+constexpr float kTitleLeft = 20;
+constexpr float kTitleRightNoInset = 120;  // clear of the exercise counter
+constexpr float kTitleGap = 10;            // from the inset's left edge
+constexpr int kTitleLines = 2;
+constexpr float kTitleSmallest = 0.7f;
+
+TextStyle titleStyle() {
+  return TextStyle{.font = "OpenSans20bold", .color = kGrigioTesto, .valign = VAlign::Bottom};
+}
 
 }  // namespace
 
@@ -48,7 +58,7 @@ void ExecutionScreen::create() {
   }
   const ExerciseText ex = readExerciseText(app(), gl.GlobalIdEsercizio, gl.GlobalLingua, kPlayerTextDefaults);
   gl.Respiro = ex.Respiro;
-  title_ = ex.Nome;
+  fitTitle(ex.Nome);
 
   // ---- where the exercise leads ----
   if (lato_ == Lato::Destra) next_ = ROOM_ESECUZIONE_SX;
@@ -113,6 +123,19 @@ void ExecutionScreen::applySequenceRule(int K) {
   }
 }
 
+// The title stands left of the can't-make-it inset for the whole exercise when the exercise has
+// one, so it neither hides under the inset nor jumps when the inset comes and goes.
+void ExecutionScreen::fitTitle(std::string title) {
+  const AppGlobals& gl = g();
+  const float W = static_cast<float>(gl.Larghezza);
+  float right = W - kTitleRightNoInset;
+  if (app().assets().isSprite(OBJ_SENONCELAFAI::pictureOf(gl.GlobalIdEsercizio)))
+    right = std::min(right, OBJ_SENONCELAFAI::box(gl).left - kTitleGap);
+  Renderer& r = app().renderer();
+  const float lines = kTitleLines * r.textHeight("Ag", titleStyle());
+  title_ = kit::fitText(r, title, titleStyle(), right - kTitleLeft, lines, kTitleSmallest);
+}
+
 bool ExecutionScreen::endCondition() const {
   if (TipoEsecuzione == "Ripetizioni") return g().GlobalRipetizioniEffettuate >= NumeroRipetizioni;
   return g().GlobalSecondoCorrente <= 0;
@@ -147,7 +170,5 @@ void ExecutionScreen::draw(Renderer& r) {
   std::snprintf(counter, sizeof counter, "%d/%d", number_, gl.GlobalTotaleEsercizi);
   r.drawText(W - 20, kFootLine, counter,
              TextStyle{.font = "OpenSans24", .color = kGrigioTesto, .halign = HAlign::Right, .valign = VAlign::Bottom});
-  r.drawText(20, kFootLine, title_,
-             TextStyle{.font = "OpenSans20bold", .color = kGrigioTesto, .valign = VAlign::Bottom,
-                       .wrapWidth = W - 140});
+  r.drawText(kTitleLeft, kFootLine, title_.text, title_.style);
 }

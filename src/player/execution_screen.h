@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "kit/text_fit.h"
 #include "player/player_screen.h"
 
 class ExerciseAnimation;
@@ -35,7 +36,8 @@ class ExecutionScreen : public PlayerScreen {
 
  private:
   void applySequenceRule(int numeroCicli);
-  std::string title_;
+  void fitTitle(std::string title);
+  kit::FittedText title_;
   int number_ = 1;
   ScreenId next_ = 41;
 };

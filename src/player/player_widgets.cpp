@@ -94,7 +94,7 @@ void OBJ_SENONCELAFAI::create() { setTimer(kSettle, 1); }
 
 void OBJ_SENONCELAFAI::timer(int n) {
   if (n != kSettle) return;
-  sprite_ = "SPR_E" + g().GlobalIdEsercizio + "_SENONCELAFAI";
+  sprite_ = pictureOf(g().GlobalIdEsercizio);
   active_ = FrasiAudio == 3 && app().assets().isSprite(sprite_);
 }
 
@@ -120,11 +120,20 @@ void OBJ_SENONCELAFAI::step() {
   }
 }
 
+std::string OBJ_SENONCELAFAI::pictureOf(std::string_view idEsercizio) {
+  return "SPR_E" + std::string(idEsercizio) + "_SENONCELAFAI";
+}
+
+OBJ_SENONCELAFAI::Box OBJ_SENONCELAFAI::box(const AppGlobals& g) {
+  const float right = static_cast<float>(g.Larghezza) - kInsetRight;
+  return {right - kW, kInsetTop, right, kInsetTop + kH};
+}
+
 void OBJ_SENONCELAFAI::drawGui(Renderer& r) {
   if (!active_ || picture_ <= 0) return;
-  const float right = static_cast<float>(g().Larghezza) - kInsetRight;
-  r.drawRect(right - kW, kInsetTop, right, kInsetTop + kH, kBlack, backdrop_);
-  kit::drawCentred(app(), r, sprite_, right - kW / 2, kInsetTop + kH / 2, 0, 0, kWhite, picture_);
+  const Box b = box(g());
+  r.drawRect(b.left, b.top, b.right, b.bottom, kBlack, backdrop_);
+  kit::drawCentred(app(), r, sprite_, (b.left + b.right) / 2, (b.top + b.bottom) / 2, 0, 0, kWhite, picture_);
 }
 
 void registerPlayerWidgets(App& app) {

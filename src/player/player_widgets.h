@@ -83,6 +83,14 @@ class OBJ_SENONCELAFAI final : public AppObject {
   float pictureAlpha() const { return picture_; }
   float backdropAlpha() const { return backdrop_; }
 
+  // The exercise's picture, and the box it shows in (screen coordinates), for the screen's
+  // texts to keep clear of it.
+  static std::string pictureOf(std::string_view idEsercizio);
+  struct Box {
+    float left, top, right, bottom;
+  };
+  static Box box(const AppGlobals& g);
+
  private:
   std::string sprite_;
   bool active_ = false;

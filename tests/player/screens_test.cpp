@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "player/obj_preparati.h"
 #include "player/player_timers.h"
@@ -88,6 +90,66 @@ TEST(GetReady, LongTitleStaysOnTheScreen) {
       EXPECT_LT(d->y + r.textHeight(title, d->style), 640) << sc.name << " " << lingua;
     }
   }
+}
+
+// Every exercise of the catalogue, in each language, on a 16:9 and a tall phone: while the
+// can't-make-it inset shows, the title under the figure stays whole, beside the inset.
+TEST(Execution, EveryTitleStaysWholeBesideTheInset) {
+  std::vector<Row> rows;
+  for (int id = 1; id <= 25; ++id) rows.push_back({id, 5, 20});
+  const Screen phones[] = {{"16:9", 1080, 1920}, {"19.5:9", 1080, 2340}};
+  int checked = 0;
+  for (const Screen& sc : phones) {
+    for (const char* lingua : kLingue) {
+      Player p(Day{rows}, {}, lingua, false, sc.w, sc.h);
+      TestApp& t = p.t();
+      for (int n = 1; n <= 25; ++n) {
+        AppGlobals& g = p.g();
+        g.GlobalProgrammaCorrente = kProgram;
+        g.GlobalGiornoCorrente = 1;
+        g.GlobalNumeroEsercizio = n;
+        g.GlobalTotaleEsercizi = 25;
+        std::ifstream file(TestApp::shippedData() / "ESERCIZI" / ("SCR_E" + std::to_string(n) + "_TESTO.ini"));
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const bool split = text.find("SplitCompleto=split") != std::string::npos;
+        t.rt().gotoRoom(split ? ROOM_ESECUZIONE_DX : ROOM_ESECUZIONE);
+        const OBJ_SENONCELAFAI* inset = nullptr;
+        for (int f = 0; f < 200 && !(inset && inset->pictureAlpha() >= 1); ++f) {
+          t.frames(1);
+          auto v = t.rt().instances(OBJ_SENONCELAFAI::kName);
+          inset = v.empty() ? nullptr : static_cast<const OBJ_SENONCELAFAI*>(v[0]);
+        }
+        const std::string what = std::string(sc.name) + " " + lingua + " exercise " + std::to_string(n);
+        ASSERT_TRUE(inset && inset->pictureAlpha() >= 1) << what << ": the inset never showed";
+        const DrawCall* title = nullptr;
+        for (const DrawCall* c : t.renderer().texts())
+          if (c->font == "OpenSans20bold" && c->y > 512) title = c;
+        ASSERT_NE(title, nullptr) << what;
+        Renderer& r = t.renderer();
+        const TextBox b = t.renderer().box(*title);
+        const OBJ_SENONCELAFAI::Box in = OBJ_SENONCELAFAI::box(g);
+        EXPECT_FALSE(b.intersects(in.left, in.top, in.right, in.bottom))
+            << what << ": \"" << title->name << "\" reaches x " << b.right << " under the inset from " << in.left;
+        EXPECT_EQ(title->name.find("\u2026"), std::string::npos) << what << ": cut";
+        EXPECT_LE(b.lines, 2) << what;
+        EXPECT_GE(title->style.scale, 0.7f) << what;
+        EXPECT_GE(b.left, 0) << what;
+        // No word is broken across lines: each one alone fits the wrap width.
+        TextStyle one = title->style;
+        one.wrapWidth = -1;
+        std::size_t pos = 0;
+        while (pos < title->name.size()) {
+          std::size_t end = title->name.find(' ', pos);
+          if (end == std::string::npos) end = title->name.size();
+          EXPECT_LE(r.textWidth(title->name.substr(pos, end - pos), one), title->style.wrapWidth * one.scale + 0.5f)
+              << what << ": \"" << title->name.substr(pos, end - pos) << "\" breaks";
+          pos = end + 1;
+        }
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 2 * 3 * 25);
 }
 
 TEST(GetReady, FirstFrameShowsTheSecondsItStartsWith) {
