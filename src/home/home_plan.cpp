@@ -6,8 +6,8 @@
 #include "kit/list_rows.h"
 #include "core/screen_table.h"
 #include "home/home_cards.h"
-#include "home/home_services.h"
 #include "home/obj_main_home.h"
+#include "home/resource_rows.h"
 #include "services/program_files.h"
 
 TxtMainHome SCR_TXT_MAIN_HOME(std::string_view lingua) {
@@ -148,6 +148,7 @@ void SCR_MOD_MAIN_HOME(OBJ_MAIN_HOME& home) {
          "SPR_ICONA_ELENCO_ESERCIZI");
 
   sectionTitle(home, txt.TxtTitoloSceltiPerTe);
-  runHomeService(app, home_service::kAppGrid, home);
+  if (!app.routines().run(kAppGridRoutine, app, &home))
+    app.diag().line("home: " + std::string(kAppGridRoutine) + " not installed");
   home.QuiY += kGrigliaApp;
 }

@@ -9,6 +9,10 @@
 #include "core/stores.h"
 #include "kit/transitions.h"
 #include "home/home_plan.h"
+#include "services/app_prompts.h"
+#include "services/local_reminders.h"
+#include "services/profile_upload.h"
+#include "services/social_profile.h"
 
 namespace {
 
@@ -68,7 +72,7 @@ void OBJ_MAIN_HOME::startPrompts() {
   const AppGlobals& gl = g();
   const bool rating = gl.ChiediVoto == 0 && gl.NumeroAllenamenti > 0;
   const bool share = gl.ChiediCondividi == 0 && gl.NumeroAllenamenti > 4;
-  if (rating || share) runHomeService(app(), home_service::kPromptLauncher, *this);
+  if (rating || share) openAppPrompt(app());
 }
 
 void OBJ_MAIN_HOME::reminders() {
@@ -77,7 +81,7 @@ void OBJ_MAIN_HOME::reminders() {
     gl.GlobalResetNotifiche = 0;
     setTimer(kTimerReminders, 1);
   } else if (gl.GlobalStatoNotifiche == 1 && gl.GlobalResetNotifiche == 1) {
-    runHomeService(app(), home_service::kRenewReminders, *this);
+    renewReminders(app());
     gl.GlobalResetNotifiche = 0;
   }
 }
@@ -86,7 +90,7 @@ void OBJ_MAIN_HOME::profileFetch() {
   const AppGlobals& gl = g();
   if (gl.DatiUserLocal != 0 || gl.Auth != 1 || !app().device().connected()) return;
   mFacebookUserdata = std::make_shared<SocialAnswer>();
-  runHomeService(app(), home_service::kProfileRequest, *this);
+  sendProfileRequest(app(), mFacebookUserdata);
   setTimer(kTimerProfile, kPollFrames);
 }
 
@@ -103,12 +107,10 @@ void OBJ_MAIN_HOME::profileUpload() {
   gl.FACEBOOK_id = profile_[1];
   if (!app().device().connected()) return;
   app().diag().line(gl.CodiceAppID);
-  runHomeService(app(), home_service::kProfileUpload, *this);
-}
-
-void OBJ_MAIN_HOME::setUploadRequest(int requestId) {
-  uploadRequest = requestId;
-  Loop_HTTP_DATI = 1;
+  if (const int id = sendProfileUpload(app(), profile_); id != 0) {
+    uploadRequest = id;
+    Loop_HTTP_DATI = 1;
+  }
 }
 
 void OBJ_MAIN_HOME::httpAnswer(const HttpEvent& e) {
@@ -121,11 +123,11 @@ void OBJ_MAIN_HOME::httpAnswer(const HttpEvent& e) {
 
 void OBJ_MAIN_HOME::timer(int n) {
   if (n == kTimerReminders) {
-    runHomeService(app(), home_service::kRemindersPrompt, *this);
+    openRemindersPrompt(app());
   } else if (n == kTimerProfile) {
     if (g().Auth != 1) return;
     if (mFacebookUserdata && !mFacebookUserdata->empty()) {
-      runHomeService(app(), home_service::kProfileStore, *this);
+      SCR_GET_DATI_USER(app(), *mFacebookUserdata);
       return;
     }
     setTimer(kTimerProfile, kPollFrames);
@@ -142,7 +144,7 @@ void OBJ_MAIN_HOME::backKey() {
   const TouchState& t = rt.touch();
   auto* o = rt.create<OBJ_ANIMA_OVERLAY>(t.lastX - rt.camera().x, t.lastY - rt.camera().y);
   o->ColoreOverlay = kit::kTealOverlay;
-  o->Stanza = home_service::kExitScreen;
+  o->Stanza = ROOM_USCITA;
   if (developerIdentity()) {
     g().GlobalDebug = 1;
     g().VisualDebug = 1;

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "core/app_object.h"
-#include "home/home_services.h"
+#include "home/resource_rows.h"
+#include "platform/social_network_client.h"
 
 // The home screen (6): a parallax header band over the column of program and section cards, and
 // the jobs every build runs for the neighbours (prompts, reminders, social profile, registration).
-class OBJ_MAIN_HOME final : public Controller,
-                            public HomeColumn,
-                            public SocialProfileHolder,
-                            public ProfileUploadCaller {
+class OBJ_MAIN_HOME final : public Controller, public HomeColumn {
  public:
   static constexpr const char* kName = "OBJ_MAIN_HOME";
   static constexpr Color kGrigioSfondo{238, 238, 238};
@@ -33,11 +31,6 @@ class OBJ_MAIN_HOME final : public Controller,
   // HomeColumn
   double columnY() const override { return QuiY; }
   double placcaPiccolaW() const override;
-  // SocialProfileHolder
-  std::shared_ptr<SocialAnswer> socialProfileAnswer() const override { return mFacebookUserdata; }
-  // ProfileUploadCaller
-  const std::array<std::string, 12>& storedProfile() const override { return profile_; }
-  void setUploadRequest(int requestId) override;
 
  private:
   void startPrompts();

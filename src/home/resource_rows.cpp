@@ -6,7 +6,6 @@
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "home/content_links.h"
-#include "home/home_services.h"
 #include "platform/ini_file.h"
 
 namespace {
@@ -107,7 +106,7 @@ void registerResourceRows(App& app) {
   rt.registerClass<OBJ_ITEM_HOME_MEZZI_SPRITE>(OBJ_ITEM_HOME_MEZZI_SPRITE::kName);
   rt.registerClass<OBJ_ITEM_APP>(OBJ_ITEM_APP::kName);
   // SCR_ELENCO_APPLICAZIONI_HOME, run by home at the end of its column.
-  app.routines().addNamed(std::string(home_service::kAppGrid), [](App&, Instance* caller) {
+  app.routines().addNamed(std::string(kAppGridRoutine), [](App&, Instance* caller) {
     auto* screen = dynamic_cast<AppObject*>(caller);
     auto* column = dynamic_cast<HomeColumn*>(caller);
     if (!screen || !column) return;

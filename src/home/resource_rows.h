@@ -32,6 +32,19 @@ void buildAppGrid(AppObject& screen, const OrdineApp& order, double quiY, double
 // The video list from `quiY`: one row per video, kVideoRowStep each. Returns the y under it.
 double buildVideoList(AppObject& screen, const OrdineVideo& order, double quiY);
 
+// SCR_ELENCO_APPLICAZIONI_HOME: the grid at the end of home's column, run by name in the
+// controller being built, which is a HomeColumn: its first row at columnY(), cards
+// placcaPiccolaW() wide. The caller moves its running y on by kAppGridH.
+inline constexpr std::string_view kAppGridRoutine = "SCR_ELENCO_APPLICAZIONI_HOME";
+
+// The running column of the screen the grid routine adds to.
+class HomeColumn {
+ public:
+  virtual ~HomeColumn() = default;
+  virtual double columnY() const = 0;         // QuiY: where the next row starts
+  virtual double placcaPiccolaW() const = 0;  // (AreaSinistra - 75) / 2
+};
+
 // Registers the card classes and the home screen's grid routine.
 void registerResourceRows(App& app);
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/app.h"
-#include "home/home_services.h"
+#include "services/app_prompts.h"
 #include "services/feed_sharing.h"
 #include "settings/reminders_prompt.h"
 #include "settings/obj_ads_end.h"
@@ -22,19 +22,6 @@
 #include "settings/prompt_screen.h"
 #include "settings/settings_switches.h"
 
-namespace {
-
-// The services the home screen runs on its builds.
-void registerHomeServices(App& app) {
-  RoutineTable& routines = app.routines();
-  routines.addNamed(std::string(home_service::kPromptLauncher),
-                    [](App& a, Instance*) { a.runtime().create<OBJ_CHIEDI>(); });
-  routines.addNamed(std::string(home_service::kRemindersPrompt), [](App& a, Instance*) { openRemindersPrompt(a); });
-  routines.addNamed(std::string(home_service::kRenewReminders), [](App& a, Instance*) { renewReminders(a); });
-}
-
-}  // namespace
-
 void register_settings(App& app) {
   Runtime& rt = app.runtime();
   rt.registerClasses<OBJ_SETTING, OBJ_CAMBIA_LINGUA, OBJ_CAMBIA_UNITA, OBJ_SCRIPT_AVVERTENZE, OBJ_PRIVACY,
@@ -46,9 +33,9 @@ void register_settings(App& app) {
   rt.registerClass<OBJ_CRITICA>(OBJ_CRITICA::kName);
   rt.registerClass<OBJ_CONDIVIDI_APP>(OBJ_CONDIVIDI_APP::kName);
   rt.registerClass<OBJ_CHIEDI>(OBJ_CHIEDI::kName);
+  static_assert(std::string_view(OBJ_CHIEDI::kName) == kPromptLauncherClass);
   rt.registerClass<PromptLoadingCover>(PromptLoadingCover::kName);
   registerSettingsSwitches(app);
   registerLocalReminders(app);
   registerFeedSharing(app);
-  registerHomeServices(app);
 }

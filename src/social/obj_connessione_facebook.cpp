@@ -1,7 +1,7 @@
 #include "social/obj_connessione_facebook.h"
 
 #include "core/screen_table.h"
-#include "social/social_profile.h"
+#include "services/social_profile.h"
 
 void OBJ_CONNESSIONE_FACEBOOK::phase(std::string text) {
   LaFase = std::move(text);

@@ -1,6 +1,6 @@
 #include "social/obj_get_userdata.h"
 
-#include "social/social_profile.h"
+#include "services/social_profile.h"
 
 void OBJ_GET_USERDATA::create() {
   mFacebookUserdata = std::make_shared<SocialAnswer>();

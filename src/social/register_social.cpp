@@ -21,7 +21,6 @@
 #include "social/obj_problemi_facebook.h"
 #include "social/obj_richiede_facebook_login.h"
 #include "social/obj_scegli_amici.h"
-#include "social/profile_upload.h"
 
 void register_social(App& app) {
   Runtime& rt = app.runtime();
@@ -30,7 +29,6 @@ void register_social(App& app) {
   rt.registerClass<OBJ_RICHIEDE_FACEBOOK_LOGIN>(OBJ_RICHIEDE_FACEBOOK_LOGIN::kName);
   rt.registerClass<OBJ_PROBLEMI_FACEBOOK>(OBJ_PROBLEMI_FACEBOOK::kName);
   rt.registerClass<OBJ_GET_USERDATA>(OBJ_GET_USERDATA::kName);
-  registerProfileServices(app);
 
   // The hub, the first visit, choosing friends and inviting them.
   rt.registerClass<OBJ_MAIN_SOCIAL>(OBJ_MAIN_SOCIAL::kName);

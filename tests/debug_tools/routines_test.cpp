@@ -6,7 +6,6 @@
 #include "core/stores.h"
 #include "debug/debug_routines.h"
 #include "debug_support.h"
-#include "home/home_services.h"
 #include "home/obj_main_home.h"
 #include "kit/list_rows.h"
 #include "settings/reminders_prompt.h"
@@ -92,7 +91,7 @@ TEST(DebugReminderList, OneBoxPerPendingReminderWithItsIdAndNoneForOthers) {
   EXPECT_TRUE(boxes.empty()) << "nothing pending, nothing shown";
 
   // The user answers the reminders prompt: six tagged reminders, and one of another kind.
-  ASSERT_TRUE(t.app().routines().run(home_service::kRemindersPrompt, t.app(), nullptr));
+  openRemindersPrompt(t.app());
   t.frames(1);
   auto* p = t.rt().find<OBJ_PUSH_NOTIFICATION>();
   ASSERT_NE(p, nullptr);

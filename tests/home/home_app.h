@@ -8,21 +8,24 @@
 #include "core/app_object.h"
 #include "harness.h"
 #include "home/home_cards.h"
-#include "home/home_services.h"
+#include "home/resource_rows.h"
 #include "home/obj_main_home.h"
+#include "services/app_prompts.h"
+#include "services/local_reminders.h"
 
-// What the neighbours' services were asked by home; each routine only records.
+// What home asked of the prompt screens and of its own grid routine.
 struct ServiceCalls {
-  int prompts = 0, remindersPrompt = 0, renew = 0, profileRequest = 0, profileStore = 0, upload = 0, grid = 0;
+  int prompts = 0, remindersPrompt = 0, grid = 0;
   long remindersPromptFrame = -1;
-  std::shared_ptr<SocialAnswer> answer;   // the map home handed to the profile request
-  std::array<std::string, 12> uploaded;   // what home handed to the registration
   double gridY = 0, gridW = 0;
-  int nextUploadId = 500;
 };
 
-// The app opened straight on home, with recording services in place of the neighbours'. `before`
-// sets the state home finds when it is built.
+// Stands in for a prompt screen the services open by class name.
+class QuietPrompt final : public AppObject {};
+
+// The app opened straight on home, with recording stand-ins for the prompt screens and the app
+// grid; the reminders, the profile and the registration reach the fakes. `before` sets the
+// state home finds when it is built.
 class HomeApp {
  public:
   explicit HomeApp(std::function<void(TestApp&)> before = {}, TestOptions o = {}) {
@@ -65,30 +68,42 @@ class HomeApp {
     t_->tap(x, contentY - cam);
   }
 
+  // Reminder series scheduled (one "Notifica Push Settata:" line each).
+  int renewals() {
+    int n = 0;
+    for (const std::string& line : t_->diag().lines) n += line.starts_with("Notifica Push Settata:");
+    return n;
+  }
+  // The profile requests sent to the social network.
+  std::vector<const FakeSocialNetworkClient::Graph*> profileRequests() {
+    std::vector<const FakeSocialNetworkClient::Graph*> out;
+    for (const auto& g : t_->fakes().social->graphs)
+      if (g.path == "me") out.push_back(&g);
+    return out;
+  }
+  // The registrations posted to the maker's web service.
+  std::vector<const FakeHttpClient::Sent*> uploads() {
+    std::vector<const FakeHttpClient::Sent*> out;
+    for (const auto& s : t_->fakes().http->sent)
+      if (s.method == "POST") out.push_back(&s);
+    return out;
+  }
+
   ServiceCalls calls;
 
  private:
   void install(App& app) {
-    RoutineTable& r = app.routines();
-    auto add = [&r](std::string_view name, RoutineFn fn) { r.addNamed(std::string(name), std::move(fn)); };
-    add(home_service::kPromptLauncher, [this](App&, Instance*) { ++calls.prompts; });
-    add(home_service::kRemindersPrompt, [this](App& a, Instance*) {
+    Runtime& rt = app.runtime();
+    rt.registerClass(std::string(kPromptLauncherClass), [this] {
+      ++calls.prompts;
+      return std::make_unique<QuietPrompt>();
+    });
+    rt.registerClass(std::string(kRemindersPromptClass), [this, &rt] {
       ++calls.remindersPrompt;
-      calls.remindersPromptFrame = a.runtime().frameCount();
+      calls.remindersPromptFrame = rt.frameCount();
+      return std::make_unique<QuietPrompt>();
     });
-    add(home_service::kRenewReminders, [this](App&, Instance*) { ++calls.renew; });
-    add(home_service::kProfileRequest, [this](App&, Instance* caller) {
-      ++calls.profileRequest;
-      calls.answer = dynamic_cast<SocialProfileHolder&>(*caller).socialProfileAnswer();
-    });
-    add(home_service::kProfileStore, [this](App&, Instance*) { ++calls.profileStore; });
-    add(home_service::kProfileUpload, [this](App&, Instance* caller) {
-      ++calls.upload;
-      auto& c = dynamic_cast<ProfileUploadCaller&>(*caller);
-      calls.uploaded = c.storedProfile();
-      c.setUploadRequest(calls.nextUploadId++);
-    });
-    add(home_service::kAppGrid, [this](App&, Instance* caller) {
+    app.routines().addNamed(std::string(kAppGridRoutine), [this](App&, Instance* caller) {
       ++calls.grid;
       auto& c = dynamic_cast<HomeColumn&>(*caller);
       calls.gridY = c.columnY();

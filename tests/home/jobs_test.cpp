@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/stores.h"
+#include "services/profile_upload.h"
 #include "kit/transitions.h"
 #include "home_app.h"
 
@@ -116,7 +117,7 @@ TEST(HomeJobs, RemindersPromptOneFrameAfterTheBuild) {
   EXPECT_EQ(h.calls.remindersPromptFrame, built + 1);
   h.t().frames(5);
   EXPECT_EQ(h.calls.remindersPrompt, 1);
-  EXPECT_EQ(h.calls.renew, 0);
+  EXPECT_EQ(h.renewals(), 0);
 }
 
 TEST(HomeJobs, RemindersConditions) {
@@ -141,7 +142,7 @@ TEST(HomeJobs, RemindersConditions) {
     });
     h.t().frames(2);
     EXPECT_EQ(h.calls.remindersPrompt, c.prompt);
-    EXPECT_EQ(h.calls.renew, c.renew);
+    EXPECT_EQ(h.renewals(), c.renew);
     if (c.prompt + c.renew > 0) {
       EXPECT_EQ(h.g().GlobalResetNotifiche, 0);
     }
@@ -150,14 +151,14 @@ TEST(HomeJobs, RemindersConditions) {
 
 TEST(HomeJobs, RenewalOncePerRunAcrossEntries) {
   HomeApp h([](TestApp& t) { t.g().GlobalStatoNotifiche = 1; });
-  EXPECT_EQ(h.calls.renew, 1);  // not again in the rebuild after the resize
+  EXPECT_EQ(h.renewals(), 1);  // not again in the rebuild after the resize
   for (int i = 0; i < 2; ++i) {
     h.rt().gotoRoom(19);
     h.t().frames(2);
     h.rt().gotoRoom(6);
     h.t().frames(2);
   }
-  EXPECT_EQ(h.calls.renew, 1);
+  EXPECT_EQ(h.renewals(), 1);
 }
 
 // ---- social profile fetch ----
@@ -181,36 +182,44 @@ TEST(HomeJobs, ProfileFetchOnlyLoggedInOnlineAndNotStored) {
           t.g().Auth = c.auth;
         },
         o);
-    EXPECT_EQ(h.calls.profileRequest > 0, c.sent);
+    EXPECT_EQ(!h.profileRequests().empty(), c.sent);
     if (c.sent) {
-      ASSERT_NE(h.calls.answer, nullptr);
-      EXPECT_EQ(h.calls.answer, h.home()->mFacebookUserdata);
+      ASSERT_NE(h.home()->mFacebookUserdata, nullptr);
+      EXPECT_EQ(h.profileRequests().back()->answer.lock(), h.home()->mFacebookUserdata);
     }
   }
 }
 
 TEST(HomeJobs, ProfileStoredOnceTheAnswerArrives) {
   HomeApp h([](TestApp& t) { t.g().Auth = 1; });
-  ASSERT_NE(h.calls.answer, nullptr);
+  ASSERT_FALSE(h.profileRequests().empty());
+  const auto answer = h.profileRequests().back()->answer.lock();
+  ASSERT_NE(answer, nullptr);
   h.t().frames(65);  // two polls find the map empty
-  EXPECT_EQ(h.calls.profileStore, 0);
-  (*h.calls.answer)["id"] = "12345";
+  EXPECT_EQ(h.g().DatiUserLocal, 0);
+  (*answer)["id"] = "12345";
   h.t().frames(30);
-  EXPECT_EQ(h.calls.profileStore, 1);
+  EXPECT_EQ(h.g().DatiUserLocal, 1);
+  EXPECT_EQ(h.t().ini("Data_1.ini", "InfoBase", "FACEBOOK_id"), "12345");
+  (*answer)["id"] = "67890";
   h.t().frames(90);  // and then it stops polling
-  EXPECT_EQ(h.calls.profileStore, 1);
+  EXPECT_EQ(h.g().FACEBOOK_id, "12345");
+  EXPECT_EQ(h.t().ini("Data_1.ini", "InfoBase", "FACEBOOK_id"), "12345");
 }
 
 TEST(HomeJobs, ProfilePollingStopsWhenTheSessionEnds) {
   HomeApp h([](TestApp& t) { t.g().Auth = 1; });
-  ASSERT_NE(h.calls.answer, nullptr);
+  ASSERT_FALSE(h.profileRequests().empty());
+  const auto answer = h.profileRequests().back()->answer.lock();
+  ASSERT_NE(answer, nullptr);
   h.t().frames(20);
   h.g().Auth = 0;
   h.t().frames(15);
-  (*h.calls.answer)["id"] = "12345";
+  (*answer)["id"] = "12345";
   h.g().Auth = 1;
   h.t().frames(90);
-  EXPECT_EQ(h.calls.profileStore, 0);
+  EXPECT_EQ(h.g().DatiUserLocal, 0);
+  EXPECT_FALSE(h.t().ini("Data_1.ini", "InfoBase", "FACEBOOK_id").has_value());
 }
 
 // ---- registration ----
@@ -220,9 +229,11 @@ TEST(HomeJobs, UploadSendsTheStoredProfileInOrder) {
     t.g().DatiUserLocal = 1;
     writeProfile(t, "someone@example.org");
   });
-  ASSERT_GT(h.calls.upload, 0);
-  EXPECT_EQ(h.calls.uploaded[0], "someone@example.org");
-  for (std::size_t i = 1; i < kProfileKeys.size(); ++i) EXPECT_EQ(h.calls.uploaded[i], std::string(kProfileKeys[i]) + "-value");
+  ASSERT_FALSE(h.uploads().empty());
+  const FormFields& uploaded = h.uploads().back()->fields;
+  ASSERT_EQ(uploaded.size(), kProfileKeys.size() + 1);
+  EXPECT_EQ(uploaded[0].second, "someone@example.org");
+  for (std::size_t i = 1; i < kProfileKeys.size(); ++i) EXPECT_EQ(uploaded[i].second, std::string(kProfileKeys[i]) + "-value");
   EXPECT_EQ(h.g().FACEBOOK_email, "someone@example.org");
   EXPECT_EQ(h.g().FACEBOOK_id, "FACEBOOK_id-value");
   EXPECT_EQ(h.home()->Loop_HTTP_DATI, 1);
@@ -248,7 +259,7 @@ TEST(HomeJobs, UploadConditions) {
           writeProfile(t, "someone@example.org");
         },
         o);
-    EXPECT_EQ(h.calls.upload > 0, c.sent);
+    EXPECT_EQ(!h.uploads().empty(), c.sent);
     EXPECT_EQ(h.home()->Loop_HTTP_DATI, c.sent ? 1 : 0);
     // The stored profile is reloaded even when nothing is sent.
     if (c.local == 1 && c.database == 0) {
@@ -260,7 +271,7 @@ TEST(HomeJobs, UploadConditions) {
 TEST(HomeJobs, OnlyASuccessAnswerToTheRebuiltScreensRequestRegisters) {
   struct Case {
     const char* what;
-    int idOffset;  // from the last request sent
+    int idOffset;  // from the last registration sent; -1: the one before it
     int status, httpCode;
     bool registered;
   };
@@ -281,9 +292,10 @@ TEST(HomeJobs, OnlyASuccessAnswerToTheRebuiltScreensRequestRegisters) {
       t.g().DatiUserLocal = 1;
       writeProfile(t, "someone@example.org");
     });
-    ASSERT_EQ(h.calls.upload, 2);  // first build and the rebuild each sent one
-    const int last = h.calls.nextUploadId - 1;
-    h.rt().broadcastHttp(HttpEvent{last + c.idOffset, c.status, c.httpCode, "body"});
+    const auto uploads = h.uploads();
+    ASSERT_EQ(uploads.size(), 2u);  // first build and the rebuild each sent one
+    const int id = c.idOffset == -1 ? uploads[0]->id : uploads[1]->id + c.idOffset;
+    h.rt().broadcastHttp(HttpEvent{id, c.status, c.httpCode, "body"});
     h.t().frames(1);
     EXPECT_EQ(h.g().DatiUserDatabase, c.registered ? 1 : 0);
     EXPECT_EQ(h.t().ini("Data_1.ini", "InfoBase", "DatiUserDatabase").value_or("0") != "0", c.registered);

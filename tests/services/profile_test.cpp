@@ -7,26 +7,24 @@
 #include <gtest/gtest.h>
 
 #include "core/app_object.h"
-#include "home/home_services.h"
 #include "loopback_http_server.h"
 #include "platform/http_client.h"
 #include "services_support.h"
 #include "social/obj_get_userdata.h"
-#include "social/social_profile.h"
+#include "services/profile_upload.h"
+#include "services/social_profile.h"
 
 namespace {
 
 // Stands in for home: holds the profile answer and the stored profile, takes HTTP answers.
-class HomeStandIn final : public AppObject, public ProfileUploadCaller, public SocialProfileHolder {
+class HomeStandIn final : public AppObject {
  public:
   std::array<std::string, 12> profile;
   int requestId = 0;
   std::vector<HttpEvent> answers;
   std::shared_ptr<SocialAnswer> answer = std::make_shared<SocialAnswer>();
 
-  const std::array<std::string, 12>& storedProfile() const override { return profile; }
-  void setUploadRequest(int id) override { requestId = id; }
-  std::shared_ptr<SocialAnswer> socialProfileAnswer() const override { return answer; }
+  void upload() { requestId = sendProfileUpload(app(), profile); }
   void httpAnswer(const HttpEvent& e) override { answers.push_back(e); }
 };
 
@@ -90,7 +88,7 @@ TEST(ProfileUpload, SendsThirteenFieldsInOrderOverHttpsWithTheAppCodeAndKeepsThe
   TestApp t(servicesOptions());
   ASSERT_TRUE(t.startUp());
   auto* home = standIn(t);
-  ASSERT_TRUE(t.app().routines().run(home_service::kProfileUpload, t.app(), home));
+  home->upload();
   const FakeHttpClient::Sent* sent = t.fakes().http->last();
   ASSERT_NE(sent, nullptr);
   EXPECT_EQ(sent->method, "POST");
@@ -114,7 +112,7 @@ TEST(ProfileUpload, AnEndpointInClearSendsNothing) {
   std::filesystem::remove(o.settingsFile);
   ASSERT_TRUE(t.startUp());
   auto* home = standIn(t);
-  t.app().routines().run(home_service::kProfileUpload, t.app(), home);
+  home->upload();
   EXPECT_EQ(t.fakes().http->last(), nullptr);
   EXPECT_EQ(home->requestId, 0);
 }
@@ -135,7 +133,7 @@ TEST(ProfileUploadLoopback, TheServiceReceivesTheFormAsSentAndItsAnswerComesBack
   std::filesystem::remove(o.settingsFile);
   ASSERT_TRUE(t.startUp());
   auto* home = standIn(t);
-  ASSERT_TRUE(t.app().routines().run(home_service::kProfileUpload, t.app(), home));
+  home->upload();
   ASSERT_NE(home->requestId, 0);
   for (int i = 0; i < 500 && home->answers.empty(); ++i) {
     t.frames(1);
@@ -165,7 +163,7 @@ TEST(ProfileServices, TheRequestAsksMeForTheTwelveFieldsIntoHomesMap) {
   TestApp t(servicesOptions());
   ASSERT_TRUE(t.startUp());
   auto* home = standIn(t);
-  ASSERT_TRUE(t.app().routines().run(home_service::kProfileRequest, t.app(), home));
+  sendProfileRequest(t.app(), home->answer);
   ASSERT_EQ(t.fakes().social->graphs.size(), 1u);
   const auto& g = t.fakes().social->graphs[0];
   EXPECT_EQ(g.path, "me");
@@ -183,7 +181,7 @@ TEST(ProfileServices, StoresTheTwelveFieldsExactlyAndAMissingOneAsNone) {
   for (std::size_t i = 0; i < kProfileFields.size(); ++i)
     if (kProfileFields[i] != "locale") (*home->answer)[std::string(kProfileFields[i])] = kProfile[i];
   (*home->answer)["first_name"] = "  Jo ; # = x  ";
-  ASSERT_TRUE(t.app().routines().run(home_service::kProfileStore, t.app(), home));
+  SCR_GET_DATI_USER(t.app(), *home->answer);
   EXPECT_EQ(t.g().FACEBOOK_id, "10203");
   EXPECT_EQ(t.g().FACEBOOK_email, "ann+test@x.example");
   EXPECT_EQ(t.g().DatiUserLocal, 1);
@@ -201,7 +199,7 @@ TEST(ProfileServices, AnAnswerWithoutAnIdIsNeverStored) {
     auto* home = standIn(t);
     (*home->answer)["email"] = "x@y.example";
     if (id) (*home->answer)["id"] = id;
-    t.app().routines().run(home_service::kProfileStore, t.app(), home);
+    SCR_GET_DATI_USER(t.app(), *home->answer);
     EXPECT_EQ(t.g().DatiUserLocal, 0);
     EXPECT_EQ(t.g().FACEBOOK_id, "none");
     EXPECT_FALSE(t.ini("Data_1.ini", "InfoBase", "FACEBOOK_email").has_value());

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/navigation.h"
-#include "home/home_services.h"
+#include "services/app_prompts.h"
 #include "settings/obj_condividi_app.h"
 #include "settings/obj_critica.h"
 #include "settings/obj_vota_app.h"
@@ -210,7 +210,7 @@ TEST(PromptLauncher, OpensTheDuePromptAndTheRecommendPromptWhenBothAreDue) {
     t.g().NumeroAllenamenti = c.workouts;
     t.g().ChiediVoto = c.chiediVoto;
     t.g().ChiediCondividi = c.chiediCondividi;
-    ASSERT_TRUE(t.app().routines().run(home_service::kPromptLauncher, t.app(), nullptr));
+    openAppPrompt(t.app());
     t.frames(40);
     EXPECT_EQ(t.room(), c.opens ? c.opens : start);
     if (c.opens == ROOM_CONDIVIDI_APP) {

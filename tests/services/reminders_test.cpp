@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/routine_table.h"
-#include "home/home_services.h"
 #include "kit/transitions.h"
 #include "settings/reminders_prompt.h"
 #include "services_support.h"
@@ -14,7 +13,7 @@ namespace {
 const std::string kTag(kReminderTag);
 
 OBJ_PUSH_NOTIFICATION* openPrompt(TestApp& t) {
-  EXPECT_TRUE(t.app().routines().run(home_service::kRemindersPrompt, t.app(), nullptr));
+  openRemindersPrompt(t.app());
   t.frames(1);
   return t.rt().find<OBJ_PUSH_NOTIFICATION>();
 }
@@ -214,7 +213,7 @@ TEST(RemindersRenewal, ReplacesTheAppsRemindersWithASeriesFromTodayAcrossTheYear
   // An older series and someone else's notification.
   SCR_SETTA_NOTIFICHE(t.app(), SCR_TXT_PUSH_NOTIFICATION("en"), {2026, 12, 1, 0, 0, 0}, 8, GiornoDue::B);
   const int other = t.fakes().notifier->schedule({2027, 1, 1, 10, 0, 0}, "x", "y", "other_word");
-  ASSERT_TRUE(t.app().routines().run(home_service::kRenewReminders, t.app(), nullptr));
+  renewReminders(t.app());
 
   EXPECT_EQ(t.fakes().notifier->cancelled.size(), 6u);
   EXPECT_TRUE(t.diag().contains("Cancello: 1"));
@@ -231,7 +230,7 @@ TEST(RemindersRenewal, ReplacesTheAppsRemindersWithASeriesFromTodayAcrossTheYear
 TEST(RemindersRenewal, WithoutAStoredHourTheSeriesIsAtMidnight) {
   TestApp t(on({2027, 2, 27, 9, 0, 0}));
   ASSERT_TRUE(t.startUp());
-  ASSERT_TRUE(t.app().routines().run(home_service::kRenewReminders, t.app(), nullptr));
+  renewReminders(t.app());
   expectSeries(t, {{{2027, 2, 28, 0, 0, 0}, "Come on!"},
                    {{2027, 3, 1, 0, 0, 0}, "Come on!"},
                    {{2027, 3, 6, 0, 0, 0}, "You’ve been missing for quite some time!"},

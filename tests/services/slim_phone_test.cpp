@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/screen_table.h"
-#include "home/home_services.h"
 #include "kit/style.h"
 #include "settings/reminders_prompt.h"
 #include "services_support.h"
@@ -33,7 +32,7 @@ TEST(SlimPhone, TheRemindersAnswersStayClearOfTheirArrows) {
       SCOPED_TRACE(std::to_string(h) + " " + lingua);
       TestApp t(phone(lingua, h));
       ASSERT_TRUE(t.startUp());
-      ASSERT_TRUE(t.app().routines().run(home_service::kRemindersPrompt, t.app(), nullptr));
+      openRemindersPrompt(t.app());
       t.frames(12);
       auto* p = t.rt().find<OBJ_PUSH_NOTIFICATION>();
       ASSERT_NE(p, nullptr);

@@ -1,8 +1,7 @@
-#include "social/profile_upload.h"
+#include "services/profile_upload.h"
 
 #include "core/app.h"
-#include "home/home_services.h"
-#include "social/social_profile.h"
+#include "services/social_profile.h"
 
 FormFields profileUploadFields(App& app, const std::array<std::string, 12>& storedProfile) {
   FormFields fields;
@@ -27,22 +26,4 @@ int sendProfileUpload(App& app, const std::array<std::string, 12>& storedProfile
   }
   app.diag().line("CodiceAppID " + app.globals().CodiceAppID);
   return app.http().postForm(url, profileUploadFields(app, storedProfile));
-}
-
-void registerProfileServices(App& app) {
-  RoutineTable& routines = app.routines();
-  routines.addNamed(std::string(home_service::kProfileRequest), [](App& a, Instance* caller) {
-    if (const auto* home = dynamic_cast<const SocialProfileHolder*>(caller))
-      sendProfileRequest(a, home->socialProfileAnswer());
-  });
-  routines.addNamed(std::string(home_service::kProfileStore), [](App& a, Instance* caller) {
-    const auto* home = dynamic_cast<const SocialProfileHolder*>(caller);
-    if (!home) return;
-    if (const auto answer = home->socialProfileAnswer()) SCR_GET_DATI_USER(a, *answer);
-  });
-  routines.addNamed(std::string(home_service::kProfileUpload), [](App& a, Instance* caller) {
-    auto* home = dynamic_cast<ProfileUploadCaller*>(caller);
-    if (!home) return;
-    if (const int id = sendProfileUpload(a, home->storedProfile()); id != 0) home->setUploadRequest(id);
-  });
 }

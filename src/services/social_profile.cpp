@@ -1,4 +1,4 @@
-#include "social/social_profile.h"
+#include "services/social_profile.h"
 
 #include <string>
 
