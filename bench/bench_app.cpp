@@ -48,6 +48,10 @@ std::unique_ptr<App> makeBenchApp(BenchRenderer kind, const std::filesystem::pat
   if (kind == BenchRenderer::OffscreenSdl) {
     auto sdl = SdlRenderer::offscreen(*built.services.assets, 576, 1024);
     sdl->setPictureBudgetMs(SdlRenderer::kWindowPictureBudgetMs);  // as the window build makes its pictures
+    // The window build keeps its drawn vector pictures between runs: the benchmarks share one
+    // cache for the whole run, so each screen is measured as a user meets it after the first run.
+    static const BenchFolder pictures("pictures");
+    sdl->setPictureCache(pictures.path());
     built.services.renderer = std::move(sdl);
   }
   AppOptions options;

@@ -82,9 +82,12 @@ std::string screensTable(const std::map<std::string, Run>& runs, int& misses) {
   const Run* emptySdl = find(runs, "BM_Screen/sdl/BENCH_EMPTY");
   out << "### Frame cost of every registered screen (step + draw)\n\n"
       << "Each screen's steady frame beside the empty screen's frame on the same renderer in the same run. "
-      << "Goal: at most " << fmt(kScreenRatioGoal, 0) << "x the empty frame on the offscreen SDL renderer; no "
-      << "frame building a screen above " << fmt(kBuildMsGoal, 0) << " ms. The recording renderer's figures "
-      << "show the app's own work per frame (its empty frame does almost nothing, so it has no goal).\n\n"
+      << "Goal: at most " << fmt(kScreenRatioGoal, 0) << "x the empty frame on the offscreen SDL renderer; the "
+      << "frame building a screen (the median of five first visits on either renderer, pictures and texts not in "
+      << "memory, the vector pictures in the picture cache as after the first run) at most " << fmt(kBuildMsGoal, 0)
+      << " ms; every picture in view drawn in that frame (late: the most frames a build needed after it, on the "
+      << "SDL renderer with the window build's 4 ms picture budget). The recording renderer's figures show the "
+      << "app's own work per frame (its empty frame does almost nothing, so it has no goal).\n\n"
       << "Empty frame: recording " << (emptyRec ? fmt(emptyRec->us, 1) : "?") << " us, offscreen SDL "
       << (emptySdl ? fmt(emptySdl->us, 1) : "?") << " us.";
   // The offscreen SDL renderer blends on the CPU: a screenful of blended pixels is the unit a
@@ -98,8 +101,8 @@ std::string screensTable(const std::map<std::string, Run>& runs, int& misses) {
         << fmt(std::max(0.0, (kScreenRatioGoal - 1) / std::max(blended->us / empty->us - 1, 1e-9)), 1)
         << " screenfuls of pixels cannot be within the goal here.";
   out << "\n\n"
-      << "| screen | recording us | x empty | SDL us | x empty | slowest build ms | goal |\n"
-      << "|---|---:|---:|---:|---:|---:|---|\n";
+      << "| screen | recording us | x empty | SDL us | x empty | build ms | late | goal |\n"
+      << "|---|---:|---:|---:|---:|---:|---:|---|\n";
   const std::string prefix = "BM_Screen/recording/";
   for (const auto& [name, rec] : runs) {
     if (name.rfind(prefix, 0) != 0) continue;
@@ -107,7 +110,7 @@ std::string screensTable(const std::map<std::string, Run>& runs, int& misses) {
     if (screen == "BENCH_EMPTY") continue;
     const Run* sdl = find(runs, "BM_Screen/sdl/" + screen);
     if (!rec.error.empty() || (sdl && !sdl->error.empty())) {
-      out << "| " << screen << " | | | | | | not measured: " << (rec.error.empty() ? sdl->error : rec.error)
+      out << "| " << screen << " | | | | | | | not measured: " << (rec.error.empty() ? sdl->error : rec.error)
           << " |\n";
       continue;
     }
@@ -115,11 +118,12 @@ std::string screensTable(const std::map<std::string, Run>& runs, int& misses) {
     const double sr = sdl && emptySdl && emptySdl->us > 0 ? sdl->us / emptySdl->us : 0;
     double build = rec.counters.count("build_ms") ? rec.counters.at("build_ms") : 0;
     if (sdl && sdl->counters.count("build_ms")) build = std::max(build, sdl->counters.at("build_ms"));
-    const bool met = sr <= kScreenRatioGoal && build <= kBuildMsGoal;
+    const double late = sdl && sdl->counters.count("late_frames") ? sdl->counters.at("late_frames") : 0;
+    const bool met = sr <= kScreenRatioGoal && build <= kBuildMsGoal && late == 0;
     if (!met) ++misses;
     out << "| " << screen << " | " << fmt(rec.us, 1) << " | " << fmt(rr, 1) << " | "
-        << (sdl ? fmt(sdl->us, 1) : "?") << " | " << fmt(sr, 1) << " | " << fmt(build, 2) << " | " << verdict(met)
-        << " |\n";
+        << (sdl ? fmt(sdl->us, 1) : "?") << " | " << fmt(sr, 1) << " | " << fmt(build, 2) << " | " << fmt(late, 0)
+        << " | " << verdict(met) << " |\n";
   }
   return out.str();
 }

@@ -1,8 +1,10 @@
 // Frame cost of every screen the runtime has registered, step and draw, on the recording
 // renderer and on the offscreen SDL renderer, beside an empty screen's frame on the same
-// renderer. Each iteration times one steady frame of the screen; the frames that build it
-// (the first visit, and the return after a screen moves on by itself) are timed apart, and the
-// slowest is reported as build_ms. Every app carries half a year of weights and calories, as a
+// renderer. Each iteration times one steady frame of the screen; the frames that build it are
+// timed apart: after one that fills the picture cache, five first visits (pictures and texts
+// not in memory, the vector pictures in the cache, as after the app's first run), their median
+// reported as build_ms, and the most frames any of them needed after its build to show every
+// visible picture as late_frames. Every app carries half a year of weights and calories, as a
 // long-time user's does, and each steady frame's heap allocations and read calls are counted
 // (the most of any frame: allocs, reads).
 #include <benchmark/benchmark.h>
@@ -11,10 +13,12 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "bench_alloc.h"
 #include "bench_app.h"
 #include "bench_screens.h"
+#include "backends/sdl/sdl_renderer.h"
 #include "services/body_services.h"
 #include "core/screen_table.h"
 #include "core/stores.h"
@@ -86,16 +90,32 @@ void screenFrames(benchmark::State& state, BenchRenderer kind, ScreenId room) {
     g.GlobalProgrammaCorrente = "ProgDietaSemplice";
     g.GlobalGiornoDieta = "Mercoledì";
   }
-  double buildMax = 0;
-  long builds = 0, movedOn = 0;
+  // Each build starts without the pictures and texts in memory, as a first visit does; the build
+  // is the median of kBuilds, and `late` the most frames any build took to show every picture.
+  constexpr int kBuilds = 5;
+  auto* sdl = dynamic_cast<SdlRenderer*>(&app->renderer());
+  std::vector<double> buildTimes;
+  long builds = 0, movedOn = 0, late = 0;
   auto build = [&] {
     rt.gotoRoom(room);
-    buildMax = std::max(buildMax, timedFrame(*app));
+    buildTimes.push_back(timedFrame(*app));
     ++builds;
   };
-  build();
-  // Rows finish their layout; the charts' cards take seven frames and may restart once.
-  for (int i = 0; i < 12 && rt.currentRoom() == room; ++i) timedFrame(*app);
+  for (int b = -1; b < kBuilds; ++b) {
+    app->renderer().flushTextures();
+    build();
+    if (b < 0) buildTimes.clear();  // the first run's: it fills the picture cache
+    long frames = 0;
+    if (sdl)
+      while (sdl->picturesDeferred() > 0 && frames < 30 && rt.currentRoom() == room) {
+        timedFrame(*app);
+        ++frames;
+      }
+    if (b >= 0) late = std::max(late, frames);
+    // Rows finish their layout; the charts' cards take seven frames and may restart once.
+    for (int i = 0; i < 12 && rt.currentRoom() == room; ++i) timedFrame(*app);
+    if (rt.currentRoom() != room) break;
+  }
   const long long readOverhead = readCallOverhead();
   FrameCost most;
   for (auto _ : state) {
@@ -103,7 +123,11 @@ void screenFrames(benchmark::State& state, BenchRenderer kind, ScreenId room) {
     double t = 0;
     for (int attempt = 0; attempt < 20; ++attempt) {
       if (app->ended()) break;
-      if (rt.currentRoom() != room) build();
+      if (rt.currentRoom() != room) {  // moved on by itself: built again, not counted as a first visit
+        rt.gotoRoom(room);
+        timedFrame(*app);
+        ++builds;
+      }
       if (rt.currentRoom() != room) continue;
       t = countedFrame(*app, most, readOverhead);
       if (rt.currentRoom() == room) break;
@@ -116,7 +140,11 @@ void screenFrames(benchmark::State& state, BenchRenderer kind, ScreenId room) {
     }
     state.SetIterationTime(t);
   }
-  state.counters["build_ms"] = buildMax * 1000;
+  if (buildTimes.empty()) buildTimes.push_back(0);
+  std::sort(buildTimes.begin(), buildTimes.end());
+  state.counters["build_ms"] = buildTimes[buildTimes.size() / 2] * 1000;
+  state.counters["build_max_ms"] = buildTimes.back() * 1000;
+  state.counters["late_frames"] = static_cast<double>(late);
   state.counters["builds"] = static_cast<double>(builds);
   state.counters["moved_on"] = static_cast<double>(movedOn);
   state.counters["instances"] = static_cast<double>(rt.instanceCount());

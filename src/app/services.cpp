@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "backends/headless/recording_audio.h"
 #include "backends/sdl/sdl_audio.h"
@@ -24,6 +26,14 @@ class PrintingUrlOpener final : public UrlOpener {
     return true;
   }
 };
+
+// The user's cache folder: pictures drawn at the display's density are kept there between runs.
+std::filesystem::path pictureCacheFolder() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "vivakor" / "pictures";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".cache" / "vivakor" / "pictures";
+  return {};
+}
 
 DateTime startDate(const CommandLine& cl) {
   if (cl.date) return *cl.date;
@@ -99,6 +109,7 @@ BuiltServices makeServices(const CommandLine& cl) {
     return b;
   }
   renderer->setPictureBudgetMs(SdlRenderer::kWindowPictureBudgetMs);
+  renderer->setPictureCache(pictureCacheFolder());
   b.windowRenderer = renderer.get();
   s.renderer = std::move(renderer);
   s.audio = std::make_unique<LazySdlAudioPlayer>(*s.assets);

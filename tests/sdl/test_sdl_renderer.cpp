@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -216,6 +217,93 @@ TEST_F(SdlRendererTest, PicturesPastTheFrameBudgetComeInTheNextFrames) {
   expectNear(at(*r, 290, 300), kWhite, 10, "the second, a frame later");
   frame();
   EXPECT_EQ(r->texturesCreated() - before, 2);
+}
+
+// A picture below the screen takes none of the frame's time for pictures: the one in view is
+// made first, and the other still appears once it is scrolled in.
+TEST_F(SdlRendererTest, PicturesOutOfViewWaitUntilTheyAreScrolledIn) {
+  r->setPictureBudgetMs(1e-6);  // one new picture a frame
+  auto frame = [&](float scroll) {
+    r->beginFrame(kBlack);
+    r->setOrigin(0, scroll);
+    r->drawSprite("SPR_TEST_ARROW", 0, 100, 1500, 1, 1, 0, kWhite, 1);
+    r->drawSpriteStretched("SPR_TEST_ARROW_B", 0, 300, 1800, 40, 20, kWhite, 1);
+    r->drawSprite("SPR_TEST_PIXEL", 0, 300, 300 + scroll, 20, 20, 0, kWhite, 1);
+    r->endFrame();
+  };
+  const long before = r->texturesCreated();
+  frame(0);
+  EXPECT_EQ(r->texturesCreated() - before, 1);
+  EXPECT_EQ(r->picturesDeferred(), 0);
+  expectNear(at(*r, 310, 310), Color{26, 51, 102}, 4, "the picture in view, in the first frame");
+  frame(0);
+  EXPECT_EQ(r->texturesCreated() - before, 1) << "nothing out of view is made";
+  frame(1000);  // both come into view: one a frame
+  EXPECT_EQ(r->picturesDeferred(), 1);
+  frame(1000);
+  EXPECT_EQ(r->picturesDeferred(), 0);
+  expectNear(at(*r, 90, 500), kWhite, 10, "the first, scrolled in");
+  expectNear(at(*r, 310, 810), kWhite, 10, "the second, scrolled in");
+  // Turned, a picture whose origin is just off the screen still reaches into it.
+  r->beginFrame(kBlack);
+  r->setOrigin(0, 0);
+  r->drawSprite("SPR_TEST_ARROW", 0, 200, -5, 1, 1, 90, kWhite, 1);
+  r->endFrame();
+  expectNear(at(*r, 200, 10), kWhite, 10, "turned down into view");
+}
+
+// A picture kept at another size is made at that size after three frames, not three draws.
+TEST_F(SdlRendererTest, APictureIsRemadeAtItsDrawnSizeAfterThreeFrames) {
+  auto frame = [&](int draws) {
+    r->beginFrame(kBlack);
+    for (int i = 0; i < draws; ++i) r->drawSprite("SPR_TEST_ARROW", 0, 250, 300, 3, 3, 0, kWhite, 1);
+    r->endFrame();
+  };
+  const long before = r->texturesCreated();
+  frame(5);
+  EXPECT_EQ(r->texturesCreated() - before, 1);
+  frame(5);
+  EXPECT_EQ(r->texturesCreated() - before, 1);
+  frame(1);
+  EXPECT_EQ(r->texturesCreated() - before, 2);
+}
+
+// Vector pictures drawn once are kept in the picture cache and loaded from it by a later run; a
+// changed picture file is drawn again.
+TEST(SdlRendererPictureCache, ALaterRunLoadsTheKeptPictureUntilTheFileChanges) {
+  const fs::path dir = fs::temp_directory_path() / ("vivakor_pictures_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "art");
+  const fs::path svg = dir / "art" / "SPR_TEST_ARROW.svg";
+  fs::copy_file(kFixtures / "SPR_TEST_ARROW.svg", svg);
+  AssetRegistry assets;
+  SpriteAsset arrow;
+  arrow.frames = {svg};
+  arrow.width = 40;
+  arrow.height = 20;
+  assets.addSprite("SPR_TEST_ARROW", arrow);
+  auto run = [&] {
+    auto r = SdlRenderer::offscreen(assets, 576, 1024, 2);
+    r->setPictureCache(dir / "cache");
+    r->beginFrame(kBlack);
+    r->drawSprite("SPR_TEST_ARROW", 0, 100, 100, 1, 1, 0, kWhite, 1);
+    r->endFrame();
+    return at(*r, 105, 105);
+  };
+  expectNear(run(), kWhite, 10, "drawn from the file");
+  std::vector<fs::path> kept;
+  for (const auto& e : fs::directory_iterator(dir / "cache")) kept.push_back(e.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].extension(), ".png");
+  // The kept bitmap is what a later run shows: made red here to tell it from the file.
+  SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 80, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(red, kept[0].c_str()), 0);
+  SDL_FreeSurface(red);
+  expectNear(run(), Color{255, 0, 0}, 10, "loaded from the cache");
+  fs::last_write_time(svg, fs::last_write_time(svg) + std::chrono::seconds(5));
+  expectNear(run(), kWhite, 10, "the changed file, drawn again");
+  fs::remove_all(dir);
 }
 
 TEST_F(SdlRendererTest, AOneColourPictureStretchedFillsItsRectangleWithItsColourTintAndAlpha) {

@@ -10,6 +10,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -132,6 +134,8 @@ void SdlRenderer::beginFrame(Color background) {
   lastFrameStart_ = frameStart_;
   frameStart_ = SDL_GetPerformanceCounter();
   pictureTicks_ = 0;
+  deferred_ = 0;
+  ++frameNo_;
   if (lastFrameStart_)
     frameMs_ = static_cast<double>(frameStart_ - lastFrameStart_) * 1000.0 /
                static_cast<double>(SDL_GetPerformanceFrequency());
@@ -153,6 +157,7 @@ void SdlRenderer::beginFrame(Color background) {
 }
 
 void SdlRenderer::endFrame() {
+  deferredShown_ = deferred_;
   textLimit_ = std::max(kTextCacheMin, 2 * textsThisFrame_);
   textsThisFrame_ = 0;
   ++textFrame_;
@@ -228,13 +233,11 @@ SdlRenderer::SpriteTexture SdlRenderer::makeTexture(SDL_Surface* surface, float 
 // w,h: the picture's size in logical units when the registry knows it (0 = its pixel size).
 SdlRenderer::SpriteTexture SdlRenderer::loadPicture(const std::filesystem::path& file, int w, int h) {
   SDL_Surface* surface = nullptr;
-  if (isSvg(file) && w > 0 && h > 0 && box_.scale > 1.01f) {
-    // Rasterised at the output's resolution rather than scaled up afterwards.
-    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-      surface = IMG_LoadSizedSVG_RW(rw, static_cast<int>(std::lround(w * box_.scale)),
-                                    static_cast<int>(std::lround(h * box_.scale)));
-      SDL_RWclose(rw);
-    }
+  if (isSvg(file)) {
+    // Drawn at the output's resolution rather than scaled up afterwards.
+    const bool sized = w > 0 && h > 0 && box_.scale > 1.01f;
+    surface = vectorPicture(file, sized ? static_cast<int>(std::lround(w * box_.scale)) : 0,
+                            sized ? static_cast<int>(std::lround(h * box_.scale)) : 0);
   }
   if (!surface) surface = IMG_Load(file.c_str());
   if (!surface) return {};
@@ -247,20 +250,50 @@ SdlRenderer::SpriteTexture SdlRenderer::loadPicture(const std::filesystem::path&
   return t;
 }
 
-// The picture at exactly w x h pixels: a vector picture drawn at that size, a bitmap resampled.
-SDL_Surface* SdlRenderer::rasterise(const std::filesystem::path& file, int w, int h) {
-  if (isSvg(file)) {
-    SDL_Surface* s = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-      s = IMG_LoadSizedSVG_RW(rw, w, h);
-      SDL_RWclose(rw);
+// A vector picture drawn at exactly w x h pixels (0,0: its own size), from the picture cache
+// when an earlier run drew it there, else drawn now and kept in the cache.
+SDL_Surface* SdlRenderer::vectorPicture(const std::filesystem::path& file, int w, int h) {
+  std::filesystem::path kept;
+  std::error_code ec;
+  if (!pictureCache_.empty()) {
+    const auto time = std::filesystem::last_write_time(file, ec);
+    const auto bytes = ec ? 0 : std::filesystem::file_size(file, ec);
+    if (!ec) {
+      const std::string source = file.string() + '|' + std::to_string(bytes) + '|' +
+                                 std::to_string(time.time_since_epoch().count());
+      char name[64];
+      std::snprintf(name, sizeof name, "-%dx%d-%016zx.png", w, h, std::hash<std::string>{}(source));
+      kept = pictureCache_ / (file.stem().string() + name);
+      if (SDL_Surface* s = IMG_Load(kept.c_str())) {
+        if (w <= 0 || (s->w == w && s->h == h)) return s;
+        SDL_FreeSurface(s);
+      }
     }
+  }
+  SDL_Surface* s = nullptr;
+  if (w <= 0 || h <= 0) {
+    s = IMG_Load(file.c_str());
+  } else if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+    s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
     if (s && (s->w != w || s->h != h)) {  // kept its proportions: not the size asked for
       SDL_FreeSurface(s);
       s = nullptr;
     }
-    return s;
   }
+  if (s && !kept.empty()) {
+    // Written aside and renamed, so a run stopped halfway leaves no half picture to load.
+    std::filesystem::create_directories(pictureCache_, ec);
+    const std::filesystem::path part = kept.string() + ".part";
+    if (IMG_SavePNG(s, part.c_str()) == 0) std::filesystem::rename(part, kept, ec);
+    else std::filesystem::remove(part, ec);
+  }
+  return s;
+}
+
+// The picture at exactly w x h pixels: a vector picture drawn at that size, a bitmap resampled.
+SDL_Surface* SdlRenderer::rasterise(const std::filesystem::path& file, int w, int h) {
+  if (isSvg(file)) return vectorPicture(file, w, h);
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) return nullptr;
   SDL_Surface* src = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -275,8 +308,9 @@ SDL_Surface* SdlRenderer::rasterise(const std::filesystem::path& file, int w, in
   return out;
 }
 
-// After the same size was asked for kFitAfter draws in a row (an animated size never is), the
-// picture is made at that size once and drawn from then on without scaling.
+// After the same size was asked for in kFitAfter frames in a row (an animated size never is), the
+// picture is made at that size once, inside the frame's time for pictures, and drawn from then
+// on without scaling.
 SDL_Texture* SdlRenderer::fittedTexture(SpriteTexture& t, const SDL_FRect& dst) {
   constexpr int kFitAfter = 3;
   constexpr int kFitMax = 2048;
@@ -289,9 +323,15 @@ SDL_Texture* SdlRenderer::fittedTexture(SpriteTexture& t, const SDL_FRect& dst) 
     t.wantH = h;
     t.wantFrames = 0;
   }
-  if (++t.wantFrames < kFitAfter) return t.texture;
+  if (t.wantFrame != frameNo_) {
+    t.wantFrame = frameNo_;
+    ++t.wantFrames;
+  }
+  if (t.wantFrames < kFitAfter || !pictureTimeLeft()) return t.texture;  // meanwhile the picture is scaled
   t.wantFrames = 0;
+  const std::uint64_t t0 = SDL_GetPerformanceCounter();
   SDL_Surface* s = rasterise(t.file, w, h);
+  pictureTicks_ += SDL_GetPerformanceCounter() - t0;
   if (!s) {
     t.file.clear();  // cannot be made: keep scaling the original, without trying again
     return t.texture;
@@ -311,6 +351,17 @@ SDL_Texture* SdlRenderer::fittedTexture(SpriteTexture& t, const SDL_FRect& dst) 
   return made;
 }
 
+bool SdlRenderer::pictureTimeLeft() const {
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  return pictureBudgetMs_ <= 0 || static_cast<double>(pictureTicks_) * 1000.0 / freq < pictureBudgetMs_;
+}
+
+// Outside the logical screen's pixels (where the letterbox clips every draw).
+bool SdlRenderer::outOfView(const SDL_FRect& dst) const {
+  const float right = box_.offsetX + box_.logicalW * box_.scale, bottom = box_.offsetY + box_.logicalH * box_.scale;
+  return dst.x + dst.w < box_.offsetX || dst.x > right || dst.y + dst.h < box_.offsetY || dst.y > bottom;
+}
+
 SdlRenderer::SpriteTexture* SdlRenderer::spriteTexture(std::string_view name, int frame,
                                                              const SpriteAsset*& asset) {
   asset = assets_.sprite(name);
@@ -324,9 +375,10 @@ SdlRenderer::SpriteTexture* SdlRenderer::spriteTexture(std::string_view name, in
   if (frames.size() < asset->frames.size()) frames.resize(asset->frames.size());
   SpriteTexture& t = frames[static_cast<std::size_t>(frame)];
   if (!t.texture && t.width == 0) {
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    if (pictureBudgetMs_ > 0 && static_cast<double>(pictureTicks_) * 1000.0 / freq >= pictureBudgetMs_)
+    if (!pictureTimeLeft()) {
+      ++deferred_;
       return nullptr;  // this frame's time for new pictures is spent: the next frame makes it
+    }
     const std::uint64_t t0 = SDL_GetPerformanceCounter();
     // Frames share the first frame's size, as the registry records it.
     t = loadPicture(asset->frames[static_cast<std::size_t>(frame)], asset->width, asset->height);
@@ -338,6 +390,20 @@ SdlRenderer::SpriteTexture* SdlRenderer::spriteTexture(std::string_view name, in
 
 void SdlRenderer::drawSprite(std::string_view name, int frame, float x, float y, float xscale, float yscale,
                              float rotation, Color tint, float alpha) {
+  if (!renderer_ || xscale == 0 || yscale == 0 || alpha <= 0) return;
+  // A picture out of view is neither loaded nor drawn, so the frame's time for new pictures goes
+  // to those on the screen. Turned, it may reach as far as its farthest corner from the origin.
+  if (const SpriteAsset* known = assets_.sprite(name); known && known->width > 0 && known->height > 0) {
+    const float ax = std::fabs(xscale) * box_.scale, ay = std::fabs(yscale) * box_.scale;
+    const float l = known->originX * ax, r = (static_cast<float>(known->width) - known->originX) * ax;
+    const float u = known->originY * ay, d = (static_cast<float>(known->height) - known->originY) * ay;
+    SDL_FRect reach{px(x) - std::max(l, r), py(y) - std::max(u, d), 2 * std::max(l, r), 2 * std::max(u, d)};
+    if (rotation != 0) {
+      const float far = std::hypot(std::max(l, r), std::max(u, d));
+      reach = SDL_FRect{px(x) - far, py(y) - far, 2 * far, 2 * far};
+    }
+    if (outOfView(reach)) return;
+  }
   const SpriteAsset* asset = nullptr;
   SpriteTexture* t = spriteTexture(name, frame, asset);
   if (!t || xscale == 0 || yscale == 0 || alpha <= 0) return;
@@ -385,12 +451,14 @@ void SdlRenderer::copy(SDL_Texture* texture, const SDL_FRect& dst, double angle,
 
 void SdlRenderer::drawSpriteStretched(std::string_view name, int frame, float x, float y, float w, float h,
                                       Color tint, float alpha) {
-  const SpriteAsset* asset = nullptr;
-  SpriteTexture* t = spriteTexture(name, frame, asset);
-  if (!t || w == 0 || h == 0 || alpha <= 0) return;
-  int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (!renderer_ || w == 0 || h == 0 || alpha <= 0) return;
   float x1 = std::min(x, x + w), y1 = std::min(y, y + h);
   SDL_FRect dst{px(x1), py(y1), std::fabs(w) * box_.scale, std::fabs(h) * box_.scale};
+  if (outOfView(dst)) return;  // neither loaded nor drawn
+  const SpriteAsset* asset = nullptr;
+  SpriteTexture* t = spriteTexture(name, frame, asset);
+  if (!t) return;
+  int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
   if (t->solid) return fillSolid(*t, dst, tint, alpha);
   copy(fittedTexture(*t, dst), dst, 0, SDL_FPoint{0, 0}, flip, tint, alpha);
 }

@@ -52,6 +52,12 @@ class SdlRenderer final : public Renderer {
   // many new pictures builds over a few frames (under its transition) instead of in one long one.
   void setPictureBudgetMs(double ms) { pictureBudgetMs_ = ms; }
   static constexpr double kWindowPictureBudgetMs = 4;  // the window build's: half a phone's build frame
+  // A folder where vector pictures, once drawn at a size, are kept as bitmaps (by file, its
+  // size and time, and the pixel size): later runs at the same display density load them instead
+  // of drawing them again. Empty: none.
+  void setPictureCache(std::filesystem::path folder) { pictureCache_ = std::move(folder); }
+  // Pictures left out of the last frame because its time for new pictures was spent.
+  int picturesDeferred() const { return deferredShown_; }
 
   void beginFrame(Color background) override;
   void endFrame() override;
@@ -99,7 +105,8 @@ class SdlRenderer final : public Renderer {
     int pixelW = 0, pixelH = 0;
     SDL_Texture* fitted = nullptr;
     int fittedW = 0, fittedH = 0;
-    int wantW = 0, wantH = 0, wantFrames = 0;  // a size asked for in a row, before making it
+    int wantW = 0, wantH = 0, wantFrames = 0;  // frames in a row a size was asked for, before making it
+    std::uint64_t wantFrame = 0;
     // A small picture of one colour (the pixel pictures panels are stretched from) is drawn as a
     // filled rectangle of that colour: the same pixels, without scaling a texture over the area.
     bool solid = false;
@@ -126,6 +133,9 @@ class SdlRenderer final : public Renderer {
   SDL_Texture* fittedTexture(SpriteTexture& t, const SDL_FRect& dst);
   void fillSolid(const SpriteTexture& t, const SDL_FRect& dst, Color tint, float alpha);
   SDL_Surface* rasterise(const std::filesystem::path& file, int w, int h);
+  SDL_Surface* vectorPicture(const std::filesystem::path& file, int w, int h);
+  bool pictureTimeLeft() const;
+  bool outOfView(const SDL_FRect& dst) const;
   SpriteTexture loadPicture(const std::filesystem::path& file, int w, int h);
   SpriteTexture makeTexture(SDL_Surface* surface, float width, float height);
   TextBlock& block(std::string_view text, const TextStyle& style);
@@ -167,6 +177,9 @@ class SdlRenderer final : public Renderer {
   long texturesCreated_ = 0;
   double pictureBudgetMs_ = 0;
   std::uint64_t pictureTicks_ = 0;  // spent making pictures in this frame
+  std::uint64_t frameNo_ = 0;
+  int deferred_ = 0, deferredShown_ = 0;
+  std::filesystem::path pictureCache_;
 
   bool overlay_ = false;
   int instances_ = 0;
