@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/app_object.h"
+#include "kit/style.h"
 
 namespace {
 
-constexpr Color kPanel{88, 193, 182};
 constexpr Color kInk{40, 40, 40};
 
 void label(Renderer& r, float x, float y, const std::string& text, Color c = kInk) {
@@ -55,7 +55,7 @@ class OBJ_PROVA_A final : public Controller {
   }
   void drawGui(Renderer& r) override {
     float w = runtime().logicalWidth();
-    r.drawRect(40, 300, w - 40, 420, kPanel);
+    r.drawRect(40, 300, w - 40, 420, kit::kTealOverlay);
     label(r, w / 2, 340, "Probe A: tap to go on", kWhite);
   }
   void globalRelease(float, float y) override {
@@ -73,9 +73,9 @@ class OBJ_PROVA_B final : public Controller {
   }
   void drawGui(Renderer& r) override {
     float w = runtime().logicalWidth();
-    r.drawRect(40, 300, w - 40, 420, kPanel);
+    r.drawRect(40, 300, w - 40, 420, kit::kTealOverlay);
     label(r, w / 2, 340, "Probe B: restart", kWhite);
-    r.drawRect(40, 700, w - 40, 820, kPanel);
+    r.drawRect(40, 700, w - 40, 820, kit::kTealOverlay);
     label(r, w / 2, 740, "Freeze", kWhite);
     if (persistent_) label(r, w / 2, 900, "built " + std::to_string(persistent_->buildsOfB));
   }
@@ -97,6 +97,6 @@ void registerProbeScreens(App& app) {
   rt.registerClass<OBJ_PROVA_BLOCCO>(OBJ_PROVA_BLOCCO::kName);
   rt.registerClass<OBJ_PROVA_A>(OBJ_PROVA_A::kName);
   rt.registerClass<OBJ_PROVA_B>(OBJ_PROVA_B::kName);
-  rt.registerRoom({kRoomProvaA, "ROOM_PROVA_A", OBJ_PROVA_A::kName, 0, 0, Color{245, 245, 245}});
+  rt.registerRoom({kRoomProvaA, "ROOM_PROVA_A", OBJ_PROVA_A::kName, 0, 0, kit::kGrigioPerla});
   rt.registerRoom({kRoomProvaB, "ROOM_PROVA_B", OBJ_PROVA_B::kName, 0, 0, Color{235, 235, 235}});
 }

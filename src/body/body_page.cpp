@@ -33,7 +33,7 @@ struct RowLook {
 };
 
 const TextStyle& textFont() {
-  static const TextStyle s{.font = "OpenSans18", .color = BodyPage::kGrigioTesto, .halign = HAlign::Center,
+  static const TextStyle s{.font = "OpenSans18", .color = kit::kGrigioInchiostro, .halign = HAlign::Center,
                            .valign = VAlign::Middle};
   return s;
 }
@@ -100,8 +100,8 @@ void BodyPage::create() {
   CoefficienteAttivita = activityFactor(LivelloEsercizi);
   CalorieGiornaliereNecessarie = MetabolismoBasale * CoefficienteAttivita;
 
-  ScreenFrame::header(*this, kViola, txt.TitoloStanza);
-  band_ = PictureBand{"SPR_ICONA_DIETA", kBandH, kViola};
+  ScreenFrame::header(*this, kit::kViola, txt.TitoloStanza);
+  band_ = PictureBand{"SPR_ICONA_DIETA", kBandH, kit::kViola};
   SCR_ANALYTICS_SCREEN_VIEW(app());
 
   gl.PulsantiAttivi = 1;
@@ -243,7 +243,7 @@ void BodyPage::draw(Renderer& r) {
   SCR_DRAW_IMMAGINE_HEAD(*this, band_, r);
   const float top = static_cast<float>(79 + gl.HeaderH + kBandH);
   r.drawSpriteStretched(kit::kSprPixel, 0, 0, top, static_cast<float>(gl.AreaSinistra),
-                        static_cast<float>(kPageHeight), kGrigioPagina);
+                        static_cast<float>(kPageHeight), kit::kGrigioPagina);
   if (!variant_.wholePage) return;
   drawButtons(r);
   drawRows(r);
@@ -267,7 +267,7 @@ void BodyPage::drawButtons(Renderer& r) {
   };
   const Button buttons[] = {
       {Uomo, &txt.TxtUomo, Genere == body::kUomo, "SPR_ICO_UOMO", kBlu},
-      {Donna, &txt.TxtDonna, Genere == body::kDonna, "SPR_ICO_DONNA", kRosa},
+      {Donna, &txt.TxtDonna, Genere == body::kDonna, "SPR_ICO_DONNA", kit::kRosa},
       {CambiaUnita, &txt.TxtCambiaUnita, false, nullptr, kWhite},
       {Peso, &peso, PesoInKg != 0, nullptr, kWhite},
       {Altezza, &altezza, AltezzaInCm != 0, nullptr, kWhite},
@@ -300,9 +300,9 @@ void BodyPage::drawRows(Renderer& r) {
       {AttiviNo, body::kEsercizioNo, &txt.Txt_AttiviNo_Main, &txt.Txt_AttiviNo_Sotto, kGrigioChiaro},
       {AttiviLeggero, body::kEsercizioLeggero, &txt.Txt_AttiviLeggero_Main, &txt.Txt_AttiviLeggero_Sotto, kBlu},
       {AttiviModerato, body::kEsercizioModerato, &txt.Txt_AttiviModerato_Main, &txt.Txt_AttiviModerato_Sotto, kVerde},
-      {AttiviIntenso, body::kEsercizioIntenso, &txt.Txt_AttiviIntenso_Main, &txt.Txt_AttiviIntenso_Sotto, kGiallo},
+      {AttiviIntenso, body::kEsercizioIntenso, &txt.Txt_AttiviIntenso_Main, &txt.Txt_AttiviIntenso_Sotto, kit::kGiallo},
       {AttiviMoltoIntenso, body::kEsercizioMoltoIntenso, &txt.Txt_AttiviMoltoIntenso_Main,
-       &txt.Txt_AttiviMoltoIntenso_Sotto, kRosa},
+       &txt.Txt_AttiviMoltoIntenso_Sotto, kit::kRosa},
   };
   for (const Row& row : rows) {
     const Rect& k = rects_[row.c];
@@ -310,7 +310,7 @@ void BodyPage::drawRows(Renderer& r) {
     const float cx = static_cast<float>(k.x + 48), cy = static_cast<float>(k.y + 58);
     r.drawCircle(cx, cy, kCircleR, row.circle);
     kit::drawCentred(app(), r, "SPR_ICO_ATTIVITA", cx, cy, 0);
-    rowText(r, k.x, k.y + 20, *row.main, kGrigioTesto, 1);
+    rowText(r, k.x, k.y + 20, *row.main, kit::kGrigioInchiostro, 1);
     rowText(r, k.x, k.y + 60, *row.sotto, kBlu, kSmall);
     kit::drawCentred(app(), r, kit::kSprTick, static_cast<float>(k.x + 370), static_cast<float>(k.y + 58), 0);
   }
@@ -350,9 +350,9 @@ void BodyPage::drawPlans(Renderer& r) {
     float rotation;
   };
   const Plan plans[] = {
-      {PianoIpo, &txt.TxtIpoCalorica_Main, &txt.TxtIpoCalorica_Sotto, kGiallo, "SPR_ICO_MENO", 0},
+      {PianoIpo, &txt.TxtIpoCalorica_Main, &txt.TxtIpoCalorica_Sotto, kit::kGiallo, "SPR_ICO_MENO", 0},
       {PianoNormo, &txt.TxtNormoCalorica_Main, &txt.TxtNormoCalorica_Sotto, kVerde, "SPR_ICO_PAUSA", -90},
-      {PianoIper, &txt.TxtIperCalorica_Main, &txt.TxtIperCalorica_Sotto, kRosa, "SPR_ICO_PLUS", 0},
+      {PianoIper, &txt.TxtIperCalorica_Main, &txt.TxtIperCalorica_Sotto, kit::kRosa, "SPR_ICO_PLUS", 0},
   };
   for (const Plan& p : plans) {
     const Rect& k = rects_[p.c];
@@ -360,7 +360,7 @@ void BodyPage::drawPlans(Renderer& r) {
     const float cx = static_cast<float>(k.x + 48), cy = static_cast<float>(k.y + 58);
     r.drawCircle(cx, cy, kCircleR, p.circle);
     kit::drawCentred(app(), r, p.icon, cx, cy, 0, p.rotation);
-    rowText(r, k.x, k.y + 20, *p.main, kGrigioTesto, 1);
+    rowText(r, k.x, k.y + 20, *p.main, kit::kGrigioInchiostro, 1);
     if (ready) {
       rowText(r, k.x, k.y + 60, *p.sotto, kBlu, kSmall);
       kit::drawCentred(app(), r, kit::kSprChevron, static_cast<float>(k.x + 370), cy, 0, 0, kGrigioChiaro);

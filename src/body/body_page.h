@@ -9,6 +9,7 @@
 #include "core/app_object.h"
 #include "engine/runtime.h"
 #include "kit/header.h"
+#include "kit/style.h"
 
 // The calorie-need page shared by the calculator (54), the profile screen (82) and the
 // edit-weight screen (83): sex, units, weight, height and age buttons, the activity rows, the
@@ -16,9 +17,8 @@
 // every change rebuilds the screen, which keeps its scroll in fabbisogno_yview.
 class BodyPage : public AppObject, public KeypadOpener {
  public:
-  static constexpr Color kRosa{221, 86, 130}, kVerde{127, 192, 76}, kBlu{74, 139, 245}, kGiallo{223, 175, 47};
-  static constexpr Color kViola{170, 71, 187}, kTeal{178, 223, 219}, kGrigioPagina{238, 238, 238};
-  static constexpr Color kGrigioTesto{64, 64, 64}, kGrigioChiaro{192, 192, 192}, kRosso{255, 0, 0};
+  static constexpr Color kVerde = kit::kVerdeChiaro, kBlu = kit::kBluApp, kRosso = kit::kRosso;
+  static constexpr Color kGrigioChiaro = kit::kArgento, kTeal{178, 223, 219};
   static constexpr double kBandH = 150;
   static constexpr double kPageHeight = 2614;
   static constexpr double kAltezzaDieta = 1030;  // the weekly diet's height on every entry

@@ -123,9 +123,9 @@ void NumericKeypad::drawTyped(Renderer& r) { centredText(r, layout_.S / 2, layou
 void NumericKeypad::drawGui(Renderer& r) {
   const KeypadLayout& l = layout_;
   fill(r, KeyRect{0, 0, l.S, static_cast<float>(g().Altezza)}, kBlack, 0.9f);
-  fill(r, l.ok, kVerdeOk);
+  fill(r, l.ok, kit::kVerdeScuro);
   label(r, l.ok, "OK", kWhite);
-  fill(r, l.reset, kRossoReset);
+  fill(r, l.reset, kit::kRosso);
   label(r, l.reset, "RESET", kWhite);
   static constexpr int kOrder[] = {7, 8, 9, 4, 5, 6, 3, 2, 1, 0};
   static constexpr const char* kDigitText[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -139,9 +139,9 @@ void NumericKeypad::drawGui(Renderer& r) {
   drawTyped(r);
   // The prompt stops short of the close square on its right.
   centredText(r, l.S / 2, l.promptY, Testo, 2 * (l.close.x - l.S / 2) - 10);
-  fill(r, l.close, kRosa);
+  fill(r, l.close, kit::kRosa);
   kit::drawCentred(app(), r, "SPR_ICO_CLOSE", l.close.x + l.close.w / 2, l.close.y + l.close.h / 2, 0);
-  fill(r, l.units, kGrigioScuro);
+  fill(r, l.units, kit::kGrigioScuro);
   label(r, l.units, TxtCambiaUnita, kWhite, "OpenSans14bold");
 }
 
@@ -154,8 +154,8 @@ void OBJ_DIETA_TASTIERINO_NUMERICO_FT_IN::fieldTaps(float x, float y) {
 
 void OBJ_DIETA_TASTIERINO_NUMERICO_FT_IN::drawFields(Renderer& r) {
   const bool feet = QualeCampo != "IN";
-  fill(r, layout_.feet, kAzzurro, feet ? 0.9f : 0.4f);
-  fill(r, layout_.inches, kAzzurro, feet ? 0.4f : 0.9f);
+  fill(r, layout_.feet, kit::kBluApp, feet ? 0.9f : 0.4f);
+  fill(r, layout_.inches, kit::kBluApp, feet ? 0.4f : 0.9f);
 }
 
 void OBJ_DIETA_TASTIERINO_NUMERICO_FT_IN::drawTyped(Renderer& r) {

@@ -30,11 +30,6 @@ struct KeypadLayout {
 
 class NumericKeypad : public AppObject {
  public:
-  static constexpr Color kVerdeOk{0, 128, 0};
-  static constexpr Color kRossoReset{255, 0, 0};
-  static constexpr Color kRosa{221, 86, 130};
-  static constexpr Color kGrigioScuro{46, 46, 46};
-  static constexpr Color kAzzurro{74, 139, 245};
   // Under the top bar and the header (lower depth is in front): the back arrow stays visible.
   static constexpr int kDepth = 5;
 

@@ -4,11 +4,12 @@
 #include "core/routine_table.h"
 #include "debug/debug_texts.h"
 #include "kit/list_rows.h"
+#include "kit/style.h"
 
 void OBJ_DEBUG_PULSANTI::create() {
   buildOverlayFrame();
   runtime().camera().y = static_cast<float>(g().GlobalYviewSetting);
-  look.plate = kPlaccaGialla;
+  look.plate = kit::kGialloPlacca;
   look.buttonText = std::string(SCR_TXT_DEBUG(g().GlobalLingua).TxtChiudi);
   SCR_DEBUG_PULSANTI();
 }

@@ -11,7 +11,6 @@
 class OBJ_DEBUG_PULSANTI final : public OverlayListScreen {
  public:
   static constexpr const char* kName = "OBJ_DEBUG_PULSANTI";
-  static constexpr Color kPlaccaGialla{254, 205, 64};
   static constexpr double kAltezzaTesto = 30;
 
   void create() override;

@@ -6,6 +6,7 @@
 #include "core/screen_table.h"
 #include "debug/debug_texts.h"
 #include "kit/screen_frame.h"
+#include "kit/style.h"
 
 namespace {
 
@@ -63,10 +64,10 @@ void OBJ_DEBUG_TOTALE::layOutAnalytics() {
   p.line("ANALYTICS_ID");
   p.gap(50);
   p.line("TXT_ANDROID_TRACK_ID:");
-  p.line(data.TXT_ANDROID_TRACK_ID, kRosso);
+  p.line(data.TXT_ANDROID_TRACK_ID, kit::kRosso);
   p.gap(50);
   p.line("TXT_IOS_TRACK_ID:");
-  p.line(data.TXT_IOS_TRACK_ID, kRosso);
+  p.line(data.TXT_IOS_TRACK_ID, kit::kRosso);
 }
 
 void OBJ_DEBUG_TOTALE::layOutFull() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/app_object.h"
+#include "kit/style.h"
 
 // ROOM_DEBUG_TOTALE (80): the configuration as text. The "ANALYTICS" view shows the two
 // analytics tracking ids large, in red; the full view lists, small, the tracking ids and then
@@ -12,8 +13,7 @@ class OBJ_DEBUG_TOTALE final : public Controller {
  public:
   static constexpr const char* kName = "OBJ_DEBUG_TOTALE";
   static constexpr double kAltezzaRoom = 6500;
-  static constexpr Color kRosso{255, 0, 0};
-  static constexpr Color kBlu{0, 0, 128};
+  static constexpr Color kBlu = kit::kBluNotte;
 
   void create() override;
   void backPress() override;

@@ -121,12 +121,12 @@ void OBJ_ITEM_ANTEPRIMA_ELENCO_DEBUG::draw(Renderer& r) {
   if (NumeroEsercizio != 0) {
     r.drawRect(x + 190, y + 1, x + 220, y + 150, kWhite);
     r.drawText(x + w - 20, y + 11, TitoloEsercizio,
-               TextStyle{.font = "OpenSans18", .color = kBluNome, .halign = HAlign::Right, .wrapWidth = w - 200,
+               TextStyle{.font = "OpenSans18", .color = kit::kBluApp, .halign = HAlign::Right, .wrapWidth = w - 200,
                          .lineSep = 30, .scale = 0.8f});
     r.drawText(x + 10, y + 120, code_, TextStyle{.font = "OpenSans18", .color = kit::kArgento, .scale = 0.5f});
   }
   for (const ClipButton& b : buttons_) {
-    r.drawRect(b.x, b.y, b.x + kButton, b.y + kButton, kGrigioPulsante);
+    r.drawRect(b.x, b.y, b.x + kButton, b.y + kButton, kit::kGrigioSfondo);
     r.drawSpriteStretched(kSprAudio, 0, b.x, b.y, kButton, kButton);
   }
 }

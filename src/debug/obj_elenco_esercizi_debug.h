@@ -36,8 +36,6 @@ class OBJ_ITEM_ANTEPRIMA_ELENCO_DEBUG final : public AppObject {
   static constexpr const char* kName = "OBJ_ITEM_ANTEPRIMA_ELENCO_DEBUG";
   static constexpr double kH = 150;
   static constexpr float kButton = 50, kButtonStep = 60, kButtonsBelow = 10;
-  static constexpr Color kGrigioPulsante{229, 229, 229};
-  static constexpr Color kBluNome{74, 139, 245};
 
   int NumeroEsercizio = 0;
   std::string IdEsercizio = "none";

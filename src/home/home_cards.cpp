@@ -12,22 +12,16 @@ constexpr float kBandMargin = 40;  // taps under the top bar start this far belo
 constexpr float kSmallHeight = 150, kSmallDetailsHeight = 200;
 constexpr float kSectionHeight = 250;
 
-constexpr Color kTitolo{64, 64, 64};
-constexpr Color kVerdeSotto{0, 128, 0};
-constexpr Color kGrigioPlay{192, 192, 192};
-constexpr Color kGrigioTestata{229, 229, 229};
-constexpr Color kTitoloTestata{128, 128, 128};
-constexpr Color kPiastraDettagli{238, 238, 238};
 constexpr Color kTestoDettagli{25, 165, 195};
 
 constexpr const char* kSprCerchio = "SPR_CERCHIO_PULITO";
 
 TextStyle titleStyle(VAlign v = VAlign::Top) {
-  return TextStyle{.font = "OpenSans18", .color = kTitolo, .valign = v};
+  return TextStyle{.font = "OpenSans18", .color = kit::kGrigioInchiostro, .valign = v};
 }
 
 TextStyle subStyle(HAlign h, VAlign v) {
-  return TextStyle{.font = "OpenSans18", .color = kVerdeSotto, .halign = h, .valign = v, .scale = 0.8f};
+  return TextStyle{.font = "OpenSans18", .color = kit::kVerdeScuro, .halign = h, .valign = v, .scale = 0.8f};
 }
 
 }  // namespace
@@ -83,7 +77,7 @@ void HomeCard::drawSubText(Renderer& r) const {
 void HomeCard::drawPlayButton(Renderer& r) const {
   const float cx = x + static_cast<float>(LarghezzaPlacca) - 46, cy = y + 105;
   kit::drawCentred(app(), r, kSprCerchio, cx, cy, 0);
-  kit::drawCentred(app(), r, kit::kSprPlay, cx, cy, 0, 0, kGrigioPlay);
+  kit::drawCentred(app(), r, kit::kSprPlay, cx, cy, 0, 0, kit::kArgento);
 }
 
 void HomeCard::drawOutline(Renderer& r, bool underShadow) const {
@@ -165,7 +159,7 @@ void OBJ_ITEM_HOME_ALLENAMENTO_SMALL::draw(Renderer& r) {
   r.drawText(x + 116, y + 58, TestoPrincipale, titleStyle(VAlign::Middle));
   r.drawText(x + 116, y + 92, SottoTesto, subStyle(HAlign::Left, VAlign::Middle));
   if (!DettagliProgramma.empty()) {
-    r.drawRect(x + 10, y + h - 70, x + w - 10, y + h - 10, kPiastraDettagli);
+    r.drawRect(x + 10, y + h - 70, x + w - 10, y + h - 10, kit::kGrigioPagina);
     r.drawText(x + w / 2, y + h - 45, DettagliProgramma,
                TextStyle{.font = "OpenSans18", .color = kTestoDettagli, .halign = HAlign::Center,
                          .valign = VAlign::Middle, .wrapWidth = w, .lineSep = 30, .scale = 0.7f});
@@ -195,11 +189,11 @@ void OBJ_ITEM_HOME_TESTATA::create() {
 }
 
 void OBJ_ITEM_HOME_TESTATA::draw(Renderer& r) {
-  drawBody(r, kGrigioTestata);
+  drawBody(r, kit::kGrigioSfondo);
   drawColouredTop(r);
   drawPicture(r, SpriteProgramma);
   r.drawText(x + 20, y + static_cast<float>(AltezzaPlacca) - 25, TestoPrincipale,
-             TextStyle{.font = "OpenSans14bold", .color = kTitoloTestata, .valign = VAlign::Middle,
+             TextStyle{.font = "OpenSans14bold", .color = kit::kGrigio, .valign = VAlign::Middle,
                        .wrapWidth = static_cast<float>(LarghezzaPlacca) - 40});
   drawOutline(r, false);
 }

@@ -8,6 +8,7 @@
 #include "home/home_cards.h"
 #include "home/obj_main_home.h"
 #include "home/resource_rows.h"
+#include "kit/style.h"
 #include "services/program_files.h"
 
 TxtMainHome SCR_TXT_MAIN_HOME(std::string_view lingua) {
@@ -136,15 +137,15 @@ void SCR_MOD_MAIN_HOME(OBJ_MAIN_HOME& home) {
 
   sectionTitle(home, txt.TxtTitoloConsiglli);
   auto* diet = sectionCard<OBJ_ITEM_HOME_SPECIALE>(home, txt.TxtAlimentazione, txt.TxtSottoAlimentazione,
-                                                   kViolaDieta, ROOM_DIETA_PERSONALIZZATA_SETTIMANA);
+                                                   kit::kViola, ROOM_DIETA_PERSONALIZZATA_SETTIMANA);
   diet->IdProgramma = "ProgDietaNormale";
   diet->SpriteProgramma = "SPR_ICONA_DIETA";
   diet->AltezzaRoom = kAltezzaDieta;
-  goRoom(home, txt.TxtConsigli, txt.TxtRegaloFan, kBluFace, ROOM_TIPS, "SPR_ICONA_CONSIGLI");
+  goRoom(home, txt.TxtConsigli, txt.TxtRegaloFan, kit::kBluSocial, ROOM_TIPS, "SPR_ICONA_CONSIGLI");
 
   sectionTitle(home, txt.TxtTitoloStrumenti);
-  goRoom(home, txt.TxtMainStats, txt.TxtSottoStats, kVerdeAcqua, ROOM_MAIN_STATISTICHE, "SPR_ICONA_STATISTICHE");
-  goRoom(home, txt.TxtMainElenco, txt.TxtSottoElenco, kGialloKeep, ROOM_ELENCO_ESERCIZI,
+  goRoom(home, txt.TxtMainStats, txt.TxtSottoStats, kit::kVerdeAcqua, ROOM_MAIN_STATISTICHE, "SPR_ICONA_STATISTICHE");
+  goRoom(home, txt.TxtMainElenco, txt.TxtSottoElenco, kit::kGialloOro, ROOM_ELENCO_ESERCIZI,
          "SPR_ICONA_ELENCO_ESERCIZI");
 
   sectionTitle(home, txt.TxtTitoloSceltiPerTe);

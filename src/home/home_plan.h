@@ -29,10 +29,6 @@ inline constexpr double kAltezzaPlaccaSmall = 150;  // a small program card
 inline constexpr double kPasso = kAltezzaPlacca + 20;
 inline constexpr double kTitolo = 60;               // a section title
 inline constexpr double kGrigliaApp = 4 * 325;      // the other-app grid, always four rows
-inline constexpr Color kGialloKeep{255, 187, 0};
-inline constexpr Color kBluFace{69, 97, 157};
-inline constexpr Color kVerdeAcqua{51, 205, 187};
-inline constexpr Color kViolaDieta{170, 71, 187};
 inline constexpr double kAltezzaDieta = 1030;  // the weekly diet screen's height
 }  // namespace home_plan
 

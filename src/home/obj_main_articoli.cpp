@@ -18,8 +18,6 @@ constexpr int kReadDelay = 5;
 constexpr double kTitleLines = 35;
 constexpr double kFirstCardY = 170;
 constexpr double kGapUnderPicture = 25, kGapAfterCard = 50;
-constexpr Color kVerde{0, 128, 0};
-constexpr Color kVerdeArea{76, 175, 80};
 constexpr int kPictureInFront = -1;
 
 TextStyle titleStyle(double wrap) {
@@ -84,7 +82,7 @@ void OBJ_MAIN_ARTICOLI::create() {
     rt.gotoRoom(ROOM_NESSUNA_CONNESSIONE);  // applied when this handler ends
   }
 
-  ScreenFrame::header(*this, kGrigioScuro, TitoloRoom, gl.AreaSinistra);
+  ScreenFrame::header(*this, kit::kGrigioScuro, TitoloRoom, gl.AreaSinistra);
 
   if (rt.instanceCount(OBJ_LOADER_LINE::kName) == 0) {
     auto* line = rt.create<OBJ_LOADER_LINE>(0, static_cast<float>(79 + gl.HeaderH));
@@ -188,9 +186,9 @@ void OBJ_ITEM_ARTICOLO::draw(Renderer& r) {
   if (height <= 0) return;  // laid out one frame after creation
   const float w = static_cast<float>(width), h = static_cast<float>(height);
   r.drawRect(x, y, x + w, y + h, kWhite);
-  r.drawRect(x, y, x + w, y + static_cast<float>(AltezzaImmagine), kVerdeArea);
+  r.drawRect(x, y, x + w, y + static_cast<float>(AltezzaImmagine), kit::kVerdeBarra);
   if (TitoloArticolo != "none") r.drawText(x + 15, y + 295, TitoloArticolo, titleStyle(width - 30));
-  r.drawRect(x, y - 3, x + w, y, kVerde);
+  r.drawRect(x, y - 3, x + w, y, kit::kVerdeScuro);
   r.drawRect(x, y + h, x + w, y + h + 3, kit::kGrigioRiga);
 }
 

@@ -31,7 +31,6 @@ class OBJ_MAIN_ARTICOLI final : public Controller {
  public:
   static constexpr const char* kName = "OBJ_MAIN_ARTICOLI";
   static constexpr int NumeroArticoli = 3;
-  static constexpr Color kGrigioScuro{46, 46, 46};
 
   std::string TitoloRoom;
   int richiesta = 0;  // id of this build's articles request (0 = none sent)

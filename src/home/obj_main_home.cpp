@@ -170,7 +170,7 @@ void OBJ_MAIN_HOME::draw(Renderer& r) {
   if (app().assets().isSprite(kSprScritta)) r.drawSprite(kSprScritta, 0, 80, 85 + camY / 2, 0.5f, 0.5f);
   if (app().assets().isSprite(kSprTrainer)) r.drawSprite(kSprTrainer, 0, 50, band);
 
-  r.drawRect(0, kColumnTop, w, kColumnTop + static_cast<float>(AltezzaRoom), kGrigioSfondo);
+  r.drawRect(0, kColumnTop, w, kColumnTop + static_cast<float>(AltezzaRoom), kit::kGrigioPagina);
   r.drawLine(0, kColumnTop, w, kColumnTop, 1, kBlack, 0.3f);
 
   if (bothDebug(gl)) {

@@ -12,7 +12,6 @@
 class OBJ_MAIN_HOME final : public Controller, public HomeColumn {
  public:
   static constexpr const char* kName = "OBJ_MAIN_HOME";
-  static constexpr Color kGrigioSfondo{238, 238, 238};
   static constexpr int kTimerReminders = 1;
   static constexpr int kTimerProfile = 10;
 

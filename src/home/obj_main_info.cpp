@@ -16,7 +16,6 @@ constexpr const char* kInfoFile = "INI_INFO_APP.ini";
 constexpr float kLines = 30;
 constexpr double kFirstRowY = 144;
 constexpr double kRowGap = 20;
-constexpr Color kVerde{0, 128, 0};
 // The kinds the file may name; any other word creates nothing, so the file cannot place an
 // arbitrary object of the app on the page.
 constexpr std::array<std::string_view, 5> kKinds{"TESTO", "TITOLO", "PUNTO", "PARAGRAFO", "FINE"};
@@ -127,7 +126,7 @@ void OBJ_ITEM_FINE::draw(Renderer& r) {
                          .lineSep = 24});
     if (Prezzo != "none")
       r.drawText(x + static_cast<float>(g().Larghezza) - 130, y + 75, Prezzo,
-                 TextStyle{.font = "OpenSans18", .color = kVerde});
+                 TextStyle{.font = "OpenSans18", .color = kit::kVerdeScuro});
   }
   r.drawSpriteStretched("SPR_PIXEL_GRIGIO_d3d3d3", 0, x, y + 110, w, 3);
 }

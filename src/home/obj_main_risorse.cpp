@@ -5,6 +5,7 @@
 #include "kit/screen_frame.h"
 #include "kit/scrollers.h"
 #include "home/resource_rows.h"
+#include "kit/style.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void OBJ_MAIN_RISORSE::create() {
   ScreenFrame::Parts parts;
   ScreenFrame::build(*this, parts);
   runtime().createByName("OBJ_DEBUG_GO_RESETTA");
-  ScreenFrame::header(*this, kGrigioScuro, txt.TitoloRoom, gl.AreaSinistra);
+  ScreenFrame::header(*this, kit::kGrigioScuro, txt.TitoloRoom, gl.AreaSinistra);
   SCR_ANALYTICS_SCREEN_VIEW(app());
 }
 

@@ -14,7 +14,6 @@ TxtMainRisorse SCR_TXT_MAIN_RISORSE(std::string_view lingua);
 class OBJ_MAIN_RISORSE final : public Controller {
  public:
   static constexpr const char* kName = "OBJ_MAIN_RISORSE";
-  static constexpr Color kGrigioScuro{46, 46, 46};
 
   double QuiY = 0;
   double PlaccaPiccola_W = 187.5;

@@ -9,9 +9,6 @@
 namespace {
 
 constexpr Color kBlu{39, 121, 255};
-constexpr Color kVerde{76, 175, 80};
-constexpr Color kGiallo{255, 193, 7};
-constexpr Color kRosa{221, 86, 130};
 constexpr float kActiveRight = 305;  // the buttons answer up to here, short of their right end
 constexpr float kLabelMargin = 10;    // each side of a label on its button
 
@@ -68,7 +65,7 @@ void OBJ_NO_REGALO::draw(Renderer& r) {
   r.drawText(20, 330, txt_.TxtSeVuoi,
              TextStyle{.font = "OpenSans18", .color = kBlu, .wrapWidth = w - 40, .lineSep = 30});
   const std::string_view labels[3] = {txt_.TxtDiventaFan, txt_.TxtControlla, txt_.TxtChiudi};
-  const Color colours[3] = {kVerde, kGiallo, kRosa};
+  const Color colours[3] = {kit::kVerdeBarra, kit::kGialloAmbra, kit::kRosa};
   for (int i = 0; i < 3; ++i) {
     r.drawRect(kButtonX, kButtonY[i], kButtonX + kButtonW, kButtonY[i] + kButtonH, colours[i]);
     r.drawText(kButtonX + kButtonW / 2, kButtonY[i] + kButtonH / 2, labels[i], labelStyle(labelScale_[i]));

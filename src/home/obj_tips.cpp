@@ -5,6 +5,7 @@
 #include "kit/draw.h"
 #include "kit/screen_frame.h"
 #include "kit/scrollers.h"
+#include "kit/style.h"
 #include "kit/transitions.h"
 #include "platform/ini_file.h"
 #include "services/feed_sharing.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr const char* kTipsFile = "EXTRA/INI_CONSIGLI.ini";
 constexpr double kTipLines = 30;
 constexpr int kVeilTimer = 0;
-constexpr Color kBluFacebook{58, 87, 149};
 constexpr ScreenId kTipsScreen = 62;
 
 const char* rowFont(int carattere) { return carattere == 1 ? "OpenSans14bold" : "OpenSans18"; }
@@ -135,11 +135,11 @@ void OBJ_ITEM_CONSIGLIO::draw(Renderer& r) {
   const float w = static_cast<float>(width), h = static_cast<float>(height());
   const float bar = static_cast<float>(shareBarTop());
   r.drawRect(x, y, x + w, y + h, kWhite);
-  r.drawRect(x, y, x + w, y + 1, kVerde);
+  r.drawRect(x, y, x + w, y + 1, kit::kVerdeScuro);
   r.drawText(x + 25, y + 15, label_, TextStyle{.font = rowFont(Carattere), .color = ColoreTesto});
   r.drawText(x + 25, y + 50, TestoConsiglio, tipStyle(Carattere, width - 50));
   r.drawSpriteStretched("SPR_PIXEL_FB", 0, x, bar, w, 50);
-  r.drawCircle(x + w - 50, bar + 15, 20, kBluFacebook);
+  r.drawCircle(x + w - 50, bar + 15, 20, kit::kBluFacebook);
   kit::drawCentred(app(), r, "SPR_FACEBOOK_ICO", x + w - 50, bar + 15, 0);
   r.drawText(x + (w - 80) / 2, bar + 7, txt_.TxtCondividi,
              TextStyle{.font = "OpenSans18", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Top});

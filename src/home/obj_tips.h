@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/list_rows.h"
+#include "kit/style.h"
 
 // SCR_TXT_TIPS (also SCR_TXT_SI_REGALO): the list's header title.
 struct TxtTips {
@@ -32,7 +33,7 @@ double buildTipCards(AppObject& screen, const TipsFile& file, double quiY, doubl
 class OBJ_TIPS final : public Controller {
  public:
   static constexpr const char* kName = "OBJ_TIPS";
-  static constexpr Color BluFace{69, 97, 157};
+  static constexpr Color BluFace = kit::kBluSocial;
   double AltezzaRoom = 0;
 
   void create() override;
@@ -43,14 +44,13 @@ class OBJ_TIPS final : public Controller {
 class OBJ_ITEM_CONSIGLIO final : public DeferredSetup {
  public:
   static constexpr const char* kName = "OBJ_ITEM_CONSIGLIO";
-  static constexpr Color kVerde{0, 128, 0};
   static constexpr int kVeilFrames = 30;
 
   std::string TestoConsiglio = "none";
   double AltezzaConsiglio = 0;
   int ConsiglioNumero = 0;
   int Carattere = 2;
-  Color ColoreTesto = kVerde;
+  Color ColoreTesto = kit::kVerdeScuro;
   int CreaVelo = 0;
   double width = 400;
 

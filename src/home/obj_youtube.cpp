@@ -4,6 +4,7 @@
 #include "core/config.h"
 #include "kit/navigation.h"
 #include "home/content_links.h"
+#include "kit/style.h"
 
 // SCR_TXT_YOUTUBE only loads the links; the controller takes the channel's from them.
 void OBJ_YOUTUBE::create() {
@@ -14,7 +15,7 @@ void OBJ_YOUTUBE::create() {
   openContentLink(a, links.TxtLinkYoutube);
   setTimer(kTimerClosable, 30);
   setTimer(kTimerReturn, 60);
-  runtime().setRoomBackground(runtime().currentRoom(), kRosso);
+  runtime().setRoomBackground(runtime().currentRoom(), kit::kMenuVideo);
   SCR_ANALYTICS_SCREEN_VIEW(a);
   runtime().createByName("OBJ_BACK");
 }

@@ -6,7 +6,6 @@
 class OBJ_YOUTUBE final : public Controller {
  public:
   static constexpr const char* kName = "OBJ_YOUTUBE";
-  static constexpr Color kRosso{214, 76, 77};
   static constexpr int kTimerClosable = 0, kTimerReturn = 1;
 
   bool closable = false;

@@ -14,9 +14,7 @@ constexpr int kPressedFrames = 3;
 constexpr float kTitleScale = 0.8f;
 constexpr float kTitleLines = 30;
 constexpr Color kPlateIos{144, 164, 174};
-constexpr Color kPlateAndroid{179, 203, 57};
 constexpr Color kPlateVideo{204, 24, 30};
-constexpr Color kPrezzo{0, 128, 0};
 constexpr const char* kBadgeAndroid = "SPR_BADGE_ANDROID";
 constexpr const char* kBadgeIos = "SPR_BADGE_IOS";
 constexpr const char* kBadgeVideo = "SPR_BADGE_VIDEO";
@@ -143,7 +141,7 @@ void LinkCard::draw(Renderer& r) {
   r.drawRect(x, y, x + w, y + h, down ? kPremuto : kWhite);
   if (TestoPrincipale != "none" && placed_)
     r.drawText(titleX_, titleY_, TestoPrincipale,
-               TextStyle{.font = "OpenSans18", .color = down ? kWhite : kTesto, .wrapWidth = titleWrap_,
+               TextStyle{.font = "OpenSans18", .color = down ? kWhite : kit::kGrigioInchiostro, .wrapWidth = titleWrap_,
                          .lineSep = kTitleLines, .scale = kTitleScale});
   // The badge, a square as wide as its picture, in the bottom right corner.
   const float b = pictureW(app(), SpritePlayStore);
@@ -169,7 +167,7 @@ void OBJ_ITEM_HOME_MEZZI_GOLINK::create() {
   height = kAppCardH;
   const bool ios = app().device().platform() == PlatformKind::Ios;
   SpritePlayStore = ios ? kBadgeIos : kBadgeAndroid;
-  PlacchettaVerde_COLOR = ios ? kPlateIos : kPlateAndroid;
+  PlacchettaVerde_COLOR = ios ? kPlateIos : kit::kVerdeOliva;
 }
 
 void OBJ_ITEM_HOME_MEZZI_GOLINK::setup() {
@@ -224,7 +222,7 @@ void OBJ_ITEM_APP::draw(Renderer& r) {
                TextStyle{.font = "OpenSans18", .color = kBlack, .wrapWidth = w - 30, .lineSep = 35});
     if (Prezzo != "none")
       r.drawText(x + w - 15, y + 135 + static_cast<float>(AltezzaTesto), Prezzo,
-                 TextStyle{.font = "OpenSans18", .color = kPrezzo, .halign = HAlign::Right, .scale = 0.7f});
+                 TextStyle{.font = "OpenSans18", .color = kit::kVerdeScuro, .halign = HAlign::Right, .scale = 0.7f});
   }
   r.drawRect(x, y + h, x + w, y + h + 3, kit::kGrigioRiga);
 }

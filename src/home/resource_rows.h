@@ -5,6 +5,7 @@
 
 #include "core/app_object.h"
 #include "kit/list_rows.h"
+#include "kit/style.h"
 
 // The link cards of the maker's other apps and videos, their order tables and list builders,
 // and the app row OBJ_ITEM_APP.
@@ -51,14 +52,13 @@ void registerResourceRows(App& app);
 // A link card: plate, picture (drawn by a companion), title, badge on its plate, soft shadow.
 class LinkCard : public DeferredSetup {
  public:
-  static constexpr Color kTesto{64, 64, 64};
   static constexpr Color kPremuto{3, 169, 244};
 
   std::string TestoPrincipale = "none";
   std::string LinkGoTo;
   std::string SpriteIcona;
   std::string SpritePlayStore;
-  Color PlacchettaVerde_COLOR{179, 203, 57};
+  Color PlacchettaVerde_COLOR = kit::kVerdeOliva;
   double width = 187.5, height = 300;
 
   void step() override;

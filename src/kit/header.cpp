@@ -48,7 +48,7 @@ void OBJ_HEADER::globalRelease(float x, float y) {
 void OBJ_HEADER::drawGui(Renderer& r) {
   const AppGlobals& gl = g();
   const float h = static_cast<float>(gl.HeaderH);
-  const Color ink = chiaro() ? kit::kGrigioChiaro : kWhite;
+  const Color ink = chiaro() ? kit::kGrigio : kWhite;
   r.drawRect(0, kTopBar, static_cast<float>(LarghezzaHeader), kTopBar + h, gl.ColoreHeader);
   kit::drawCentred(app(), r, arrow_, h / 2, kTopBar + h / 2, 0, rotation_, ink, alpha_);
   r.drawText(h + 10, kTopBar + h / 2, TitoloHeader,

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "kit/draw.h"
+#include "kit/style.h"
 
 namespace {
 

@@ -3,10 +3,7 @@
 
 #include "core/app_object.h"
 
-// The loading page: start-up and the social loaders show only a white text on the app's colour.
-
-// Its background.
-inline constexpr Color kStartupBackground{235, 63, 121};
+// The loading page: start-up and the social loaders show only a white text on the app's colour (kFucsia).
 
 // Its only drawing: white OpenSans18, centred on x = Larghezza / 2, its top at
 // y = Altezza / 2 of the layer it is drawn in.

@@ -171,7 +171,7 @@ void SCR_GOTO_PROSSIMO_LIVELLO(App& app, Instance*) { app.runtime().gotoRoom(ROO
 void SCR_MENU_DIETA(App& app, Instance*) {
   Runtime& rt = app.runtime();
   rt.setRoomSize(ROOM_DIETA_PERSONALIZZATA_SETTIMANA, rt.roomWidth(ROOM_DIETA_PERSONALIZZATA_SETTIMANA), 1030);
-  startMenuCircle(app, ROOM_DIETA_PERSONALIZZATA_SETTIMANA, Color{216, 215, 72});
+  startMenuCircle(app, ROOM_DIETA_PERSONALIZZATA_SETTIMANA, kit::kMenuDieta);
 }
 
 void SCR_MENU_CHALLENGE(App& app, Instance*) {

@@ -1,6 +1,7 @@
 #include "kit/overlay_frame.h"
 
 #include "kit/overlay_screen.h"
+#include "kit/style.h"
 
 void OBJ_OVERLAY_NEW::create() {
   depth = kDepth;

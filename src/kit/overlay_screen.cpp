@@ -6,6 +6,7 @@
 #include "kit/list_rows.h"
 #include "kit/overlay_frame.h"
 #include "kit/screen_frame.h"
+#include "kit/style.h"
 
 namespace {
 constexpr float kStripTop = 50, kStripBottom = 94;

@@ -39,7 +39,7 @@ MenuLato SCR_MOD_MENU_LATO(const AppGlobals& g) {
       {"VIDEO", "VIDEO", "VIDEO"},
   };
   static constexpr Color kColours[MenuLato::kEntries] = {
-      {125, 203, 231}, {88, 193, 182}, {128, 232, 145}, {216, 215, 72}, {246, 181, 76}, {245, 148, 61}, {214, 76, 77},
+      kit::kMenuHome, kit::kTealOverlay, kit::kMenuSocial, kit::kMenuDieta, kit::kMenuArticoli, kit::kMenuRisorse, kit::kMenuVideo,
   };
   const std::string_view lingua = g.GlobalLingua;
   const bool italiano = lingua == "it";

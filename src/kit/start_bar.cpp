@@ -2,6 +2,7 @@
 
 #include "kit/draw.h"
 #include "kit/list_rows.h"
+#include "kit/style.h"
 
 namespace {
 constexpr float kPlayBox = 40;

@@ -244,13 +244,13 @@ void OBJ_ANIMA_AREA_SINISTRA::drawGui(Renderer& r) {
   if (!small() && picture_ > 0) {
     const float px = area - 65, py = colourBottom_ - 39;
     r.drawCircle(px, py, 30, kWhite, picture_);
-    kit::drawCentred(app(), r, kit::kSprPlay, px, py, 24, 0, kit::kGrigioChiaro, picture_);
+    kit::drawCentred(app(), r, kit::kSprPlay, px, py, 24, 0, kit::kGrigio, picture_);
     if (!SpriteProgramma.empty())
       kit::drawCentred(app(), r, SpriteProgramma, 25 + (area - 50) / 2, colourBottom_ - 75, 0, 0, kWhite, picture_);
     r.drawText(45, bodyTop_ + 21, TestoPrincipale,
                TextStyle{.font = "OpenSans24bold", .color = kBlack, .alpha = picture_, .scale = 0.8f});
     r.drawText(area - 35, bodyTop_ + 70, SottoTesto,
-               TextStyle{.font = "OpenSans18", .color = Color{0, 128, 0}, .alpha = picture_, .halign = HAlign::Right,
+               TextStyle{.font = "OpenSans18", .color = kit::kVerdeScuro, .alpha = picture_, .halign = HAlign::Right,
                          .scale = 0.7f});
   }
   if (recoloured_) r.drawRect(0, kTopBar, area, kTopBar + hh, ColoreRettangoloA);

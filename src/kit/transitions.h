@@ -4,6 +4,7 @@
 
 #include "core/app_object.h"
 #include "engine/runtime.h"
+#include "kit/style.h"
 #include "platform/color.h"
 
 // Animated screen changes. Each is created at its origin in screen-space coordinates, its
@@ -116,7 +117,7 @@ class OBJ_ANIMA_OVERLAY final : public Transition {
  public:
   static constexpr const char* kName = "OBJ_ANIMA_OVERLAY";
   ScreenId Stanza = 6;
-  Color ColoreOverlay{88, 193, 182};
+  Color ColoreOverlay = kit::kTealOverlay;
   int Passato = 0;
 
   void step() override;

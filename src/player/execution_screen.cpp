@@ -21,7 +21,6 @@ constexpr float kAnimY = 512;
 constexpr float kScala = 1.5f;
 constexpr int kFrasiAudio = 3;  // coaching clips of an exercise
 constexpr float kFootLine = 905;  // exercise title and counter, above the command bar
-constexpr Color kGrigioTesto{70, 70, 70};
 constexpr float kTitleLeft = 20;
 constexpr float kTitleRightNoInset = 120;  // clear of the exercise counter
 constexpr float kTitleGap = 10;            // from the inset's left edge
@@ -29,7 +28,7 @@ constexpr int kTitleLines = 2;
 constexpr float kTitleSmallest = 0.7f;
 
 TextStyle titleStyle() {
-  return TextStyle{.font = "OpenSans20bold", .color = kGrigioTesto, .valign = VAlign::Bottom};
+  return TextStyle{.font = "OpenSans20bold", .color = kit::kGrigioAntracite, .valign = VAlign::Bottom};
 }
 
 }  // namespace
@@ -147,7 +146,7 @@ void ExecutionScreen::finishExercise() {
     Passato = 1;
     gl.GlobalRipetizioniEffettuate = NumeroRipetizioni;
     gl.GlobalNumeroEsercizio = gl.GlobalNumeroEsercizio < gl.GlobalTotaleEsercizi ? gl.GlobalNumeroEsercizio + 1 : 1;
-    SCR_RIPPLE_TOUCH_ALLENAMENTO(app(), next_, player::kVerdeRipple);
+    SCR_RIPPLE_TOUCH_ALLENAMENTO(app(), next_, kit::kVerdeStart);
     if (animation_) animation_->Muto = true;
   }
   // Every frame, so nothing starts them again while the ripple runs.
@@ -165,10 +164,10 @@ void ExecutionScreen::draw(Renderer& r) {
   const AppGlobals& gl = g();
   const float W = static_cast<float>(gl.Larghezza);
   r.drawText(W - 20, kTopBar + 24, gl.GlobalTitoloProgramma,
-             TextStyle{.font = "OpenSans14", .color = kGrigioTesto, .halign = HAlign::Right});
+             TextStyle{.font = "OpenSans14", .color = kit::kGrigioAntracite, .halign = HAlign::Right});
   char counter[32];
   std::snprintf(counter, sizeof counter, "%d/%d", number_, gl.GlobalTotaleEsercizi);
   r.drawText(W - 20, kFootLine, counter,
-             TextStyle{.font = "OpenSans24", .color = kGrigioTesto, .halign = HAlign::Right, .valign = VAlign::Bottom});
+             TextStyle{.font = "OpenSans24", .color = kit::kGrigioAntracite, .halign = HAlign::Right, .valign = VAlign::Bottom});
   r.drawText(kTitleLeft, kFootLine, title_.text, title_.style);
 }

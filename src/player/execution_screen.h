@@ -43,5 +43,4 @@ class ExecutionScreen : public PlayerScreen {
 };
 
 namespace player {
-inline constexpr Color kVerdeRipple{146, 217, 97};
 }

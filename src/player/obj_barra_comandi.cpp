@@ -11,7 +11,6 @@
 namespace {
 
 constexpr Color kGrigioBarra{240, 240, 240};
-constexpr Color kGiallo{255, 193, 7};
 constexpr Color kGrigioTesto{60, 60, 60};
 constexpr float kShadow[5] = {0.3f, 0.2f, 0.1f, 0.05f, 0.02f};
 constexpr float kOverlayDepth = -1000;  // over the whole screen, under the transitions
@@ -167,7 +166,7 @@ void OBJ_BARRA_COMANDI::drawGui(Renderer& r) {
   r.drawLine(0, kTop + 0.5f, W, kTop + 0.5f, 1, kit::kGrigioRiga);
   button(r, stopZone(gl.Larghezza), kit::kRosa, txt_.TxtStop);
   if (Attesa == -1) button(r, pauseZone(gl.Larghezza), kit::kVerdeBarra, txt_.TxtStart);
-  else button(r, pauseZone(gl.Larghezza), kGiallo, txt_.TxtPausa);
+  else button(r, pauseZone(gl.Larghezza), kit::kGialloAmbra, txt_.TxtPausa);
   if (onGetReady()) return;
   const char* icons[3] = {gl.StatoMusica == 1 ? "SPR_MUSIC_ON" : "SPR_MUSIC_OFF",
                           gl.StatoRespiro == 1 ? "SPR_RESPIRO_ON" : "SPR_RESPIRO_OFF",

@@ -52,7 +52,7 @@ void OBJ_ESECUZIONE_DX::step() {
   if (Passato == 0 && PASSAGGIO == 1 && TimeCambiaLato < 1) {
     Passato = 1;
     WorkoutAudio(app()).voice(via_);
-    SCR_RIPPLE_TOUCH_ALLENAMENTO(app(), ROOM_ESECUZIONE_SX, player::kVerdeRipple);
+    SCR_RIPPLE_TOUCH_ALLENAMENTO(app(), ROOM_ESECUZIONE_SX, kit::kVerdeStart);
   }
 }
 

@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr Color kBluAnello{74, 139, 245};
-constexpr Color kGrigioOk{238, 238, 238};
-constexpr Color kGialloOk{255, 187, 0};
-constexpr Color kGrigioNumeri{128, 128, 128};
 constexpr float kHeadingY = 110;
 constexpr float kDiscRadius = 30;
 constexpr float kDiscGap = 15;
@@ -80,7 +76,7 @@ void OBJ_FINALE::draw(Renderer& r) {
   // ---- card and heading ----
   r.drawRect(30, 200, w - 30, 200 + a - 500, kWhite);
   // The disc and the heading are centred together, so long headings keep the disc on screen.
-  const TextStyle heading{.font = "OpenSans20bold", .color = kit::kGrigioChiaro, .valign = VAlign::Middle};
+  const TextStyle heading{.font = "OpenSans20bold", .color = kit::kGrigio, .valign = VAlign::Middle};
   const float headingW = r.textWidth(txt_.TxtWorkoutCompleto, heading);
   const float groupLeft = std::max(10.0f, (w - (2 * kDiscRadius + kDiscGap + headingW)) / 2);
   const float discX = groupLeft + kDiscRadius;
@@ -89,25 +85,25 @@ void OBJ_FINALE::draw(Renderer& r) {
   r.drawText(discX + kDiscRadius + kDiscGap, kHeadingY, txt_.TxtWorkoutCompleto, heading);
 
   // ---- the ring ----
-  r.drawCircle(cx, cy, radius_, kBluAnello, 1, kRingThickness);
+  r.drawCircle(cx, cy, radius_, kit::kBluApp, 1, kRingThickness);
   if (record_.Calorie == 0) {
     r.drawText(w / 2, a / 2 - 30, "Loading...",
-               TextStyle{.font = "OpenSans18", .color = kGrigioNumeri, .halign = HAlign::Center,
+               TextStyle{.font = "OpenSans18", .color = kit::kGrigio, .halign = HAlign::Center,
                          .valign = VAlign::Middle, .scale = 0.8f});
     return;
   }
   r.drawText(cx, cy - 50, txt_.TxtCalorieBruciate,
-             TextStyle{.font = "OpenSans14bold", .color = kGrigioNumeri, .halign = HAlign::Center,
+             TextStyle{.font = "OpenSans14bold", .color = kit::kGrigio, .halign = HAlign::Center,
                        .valign = VAlign::Middle, .scale = 0.8f});
   r.drawText(cx, cy + 30, rangeText_,
-             TextStyle{.font = "RobotoThinNumeri71", .color = kGrigioNumeri, .halign = HAlign::Center,
+             TextStyle{.font = "RobotoThinNumeri71", .color = kit::kGrigio, .halign = HAlign::Center,
                        .valign = VAlign::Middle, .scale = 0.5f});
 
   // ---- OK ----
   const float x1 = okLeft(), y1 = okTop();
-  r.drawRect(x1, y1, x1 + kOkW, y1 + kOkH, kGrigioOk);
+  r.drawRect(x1, y1, x1 + kOkW, y1 + kOkH, kit::kGrigioPagina);
   if (armed_) {
-    r.drawRect(x1, y1, x1 + kOkW, y1 + kOkH, kGialloOk, okAlpha_);
+    r.drawRect(x1, y1, x1 + kOkW, y1 + kOkH, kit::kGialloOro, okAlpha_);
     r.drawText(x1 + kOkW / 2, y1 + kOkH / 2, "OK",
                TextStyle{.font = "OpenSans18bold", .color = kWhite, .halign = HAlign::Center,
                          .valign = VAlign::Middle});

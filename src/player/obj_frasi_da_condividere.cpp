@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr Color kBlu{0, 0, 128};
-constexpr Color kBluSocial{69, 97, 157};
 constexpr float kHeadingTop = 90, kHeadingBottom = 140;
 constexpr float kPhraseTop = 140;
 
@@ -95,7 +93,7 @@ void OBJ_FRASI_DA_CONDIVIDERE::drawGui(Renderer& r) {
 
   r.drawRect(X, kHeadingTop, X + W, a - 360, kWhite);  // the card under the frame's fixed top band
   r.drawText(cx, (kHeadingTop + kHeadingBottom) / 2, txt_.TxtConsiglioOggi,
-             TextStyle{.font = "OpenSans18", .color = kBlu, .halign = HAlign::Center, .valign = VAlign::Middle,
+             TextStyle{.font = "OpenSans18", .color = kit::kBluNotte, .halign = HAlign::Center, .valign = VAlign::Middle,
                        .wrapWidth = W - 60, .lineSep = 30});
   r.drawText(cx, kPhraseTop + (a - 500) / 2, FraseSorteggiata,
              TextStyle{.font = "OpenSans18", .color = kBlack, .halign = HAlign::Center, .valign = VAlign::Middle,
@@ -104,11 +102,11 @@ void OBJ_FRASI_DA_CONDIVIDERE::drawGui(Renderer& r) {
   // ---- share band and buttons ----
   r.drawRect(X, a - 360, X + W, a - 210, kit::kGrigioSfondo);
   r.drawText(cx, a - 360 + 75, txt_.TxtCondividilo,
-             TextStyle{.font = "OpenSans18", .color = kBlu, .halign = HAlign::Center, .valign = VAlign::Middle,
+             TextStyle{.font = "OpenSans18", .color = kit::kBluNotte, .halign = HAlign::Center, .valign = VAlign::Middle,
                        .wrapWidth = W - 60, .lineSep = 35});
   r.drawRect(X, a - 210, X + W, a - 40, kit::kGrigioSfondo);
   const float s = shareTop(), n = noTop();
-  r.drawRect(X + 10, s, X + W - 10, s + kButtonH, kBluSocial);
+  r.drawRect(X + 10, s, X + W - 10, s + kButtonH, kit::kBluSocial);
   kit::drawCentred(app(), r, "SPR_FACEBOOK_ICO", X + 60, s + kButtonH / 2, 40);
   r.drawRect(X + 10, n, X + W - 10, n + kButtonH, kit::kRosa);
   const TextStyle label{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle};

@@ -27,14 +27,12 @@ constexpr float kIncreaseRestY = 452;
 constexpr double kDescLineSep = 30;
 constexpr double kDescLimit = 200;
 constexpr float kGuideTop = kPanelBottom + 40;
-constexpr Color kGrigioPannello{238, 238, 238};
-constexpr Color kGrigioTesto{70, 70, 70};
 
 constexpr float kTitleTop = kPanelBottom + 16, kTitleMargin = 20;
 constexpr int kTitleLines = 2;  // above the figure
 
 TextStyle titleStyle(double w, float scale) {
-  return TextStyle{.font = "OpenSans20bold", .color = kGrigioTesto,
+  return TextStyle{.font = "OpenSans20bold", .color = kit::kGrigioAntracite,
                    .wrapWidth = (static_cast<float>(w) - 2 * kTitleMargin) / scale, .scale = scale};
 }
 
@@ -48,7 +46,7 @@ float fittedTitleScale(Renderer& r, const std::string& title, double w) {
 }
 
 TextStyle descriptionStyle(double w) {
-  return TextStyle{.font = "OpenSans18", .color = kGrigioTesto, .wrapWidth = static_cast<float>(w - 60),
+  return TextStyle{.font = "OpenSans18", .color = kit::kGrigioAntracite, .wrapWidth = static_cast<float>(w - 60),
                    .lineSep = static_cast<float>(kDescLineSep)};
 }
 
@@ -133,22 +131,22 @@ void OBJ_PREPARATI::step() {
 void OBJ_PREPARATI::draw(Renderer& r) {
   if (Attesa != -1) return;
   const double w = g().Larghezza;
-  r.drawText(30, kGuideTop, guide_, TextStyle{.font = "OpenSans18bold", .color = kGrigioTesto});
+  r.drawText(30, kGuideTop, guide_, TextStyle{.font = "OpenSans18bold", .color = kit::kGrigioAntracite});
   r.drawText(30, kGuideTop + 40, description_, descriptionStyle(w));
 }
 
 void OBJ_PREPARATI::drawGui(Renderer& r) {
   const AppGlobals& gl = g();
   const float W = static_cast<float>(gl.Larghezza);
-  r.drawRect(0, 0, W, kPanelBottom, kGrigioPannello);
+  r.drawRect(0, 0, W, kPanelBottom, kit::kGrigioPagina);
   r.drawLine(0, kPanelBottom - 0.5f, W, kPanelBottom - 0.5f, 1, kit::kGrigioRiga);
-  r.drawText(20, kTopBar + 20, heading_, TextStyle{.font = "OpenSans24bold", .color = kGrigioTesto});
+  r.drawText(20, kTopBar + 20, heading_, TextStyle{.font = "OpenSans24bold", .color = kit::kGrigioAntracite});
   r.drawText(W - 20, kTopBar + 24, gl.GlobalTitoloProgramma,
-             TextStyle{.font = "OpenSans14", .color = kGrigioTesto, .halign = HAlign::Right});
+             TextStyle{.font = "OpenSans14", .color = kit::kGrigioAntracite, .halign = HAlign::Right});
   char counter[32];
   std::snprintf(counter, sizeof counter, "%d/%d", number_, total_);
   r.drawText(W - 20, kPanelBottom - 12, counter,
-             TextStyle{.font = "OpenSans24", .color = kGrigioTesto, .halign = HAlign::Right, .valign = VAlign::Bottom});
+             TextStyle{.font = "OpenSans24", .color = kit::kGrigioAntracite, .halign = HAlign::Right, .valign = VAlign::Bottom});
   if (Attesa > 0) r.drawText(kTitleMargin, kTitleTop, title_, titleStyle(W, titleScale_));
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "kit/style.h"
 #include "player/obj_debug_salta.h"
 #include "kit/draw.h"
 #include "kit/workout_audio.h"
@@ -17,10 +18,9 @@ constexpr int kTickEvery = 31;
 constexpr int kRingDepth = 1;  // behind the figures drawn over it
 constexpr const char* kSprAzzurro = "SPR_CERCHIO_AZZURRO";
 constexpr const char* kSprVerde = "SPR_CERCHIO_VERDE";
-constexpr Color kGrigioNumeri{70, 70, 70};
 
 TextStyle figures(float scale = 1) {
-  return TextStyle{.font = "RobotoThinNumeri71", .color = kGrigioNumeri, .halign = HAlign::Center,
+  return TextStyle{.font = "RobotoThinNumeri71", .color = kit::kGrigioAntracite, .halign = HAlign::Center,
                    .valign = VAlign::Middle, .scale = scale};
 }
 

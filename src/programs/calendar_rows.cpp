@@ -16,12 +16,6 @@ namespace {
 
 constexpr float kTopBar = 79;
 constexpr Color kGiallo{251, 199, 51};
-constexpr Color kVerde{146, 217, 97};
-constexpr Color kRosa{221, 86, 130};
-constexpr Color kBluGiorno{0, 172, 255};
-constexpr Color kGrigio{128, 128, 128};
-constexpr Color kVerdeMinuti{0, 128, 0};
-constexpr Color kGrigioScuro{46, 46, 46};
 
 // Total seconds of a day: pause and work, the work twice for an exercise done on each side in
 // turn (it has no one-sided pictures).
@@ -67,7 +61,7 @@ TxtItemGiornoProgramma SCR_TXT_ITEM_GIORNO_PROGRAMMA(std::string_view lingua) {
 
 namespace {
 TextStyle fraseStyle(float scale) {
-  return TextStyle{.font = "OpenSans18", .color = kGrigio, .valign = VAlign::Bottom, .scale = scale};
+  return TextStyle{.font = "OpenSans18", .color = kit::kGrigio, .valign = VAlign::Bottom, .scale = scale};
 }
 }  // namespace
 
@@ -114,7 +108,7 @@ void OBJ_ITEM_GIORNO_PROGRAMMA::draw(Renderer& r) {
   r.drawRect(x, y, x + w, y + h, kWhite);
   r.drawRect(x, y, x + w, y + 1, kit::kGrigioRiga, 0.5f);
   const DayState state = dayState(GiornoSbloccato, IdGiorno);
-  const Color fill = state == DayState::Today ? kGiallo : state == DayState::Done ? kVerde : kRosa;
+  const Color fill = state == DayState::Today ? kGiallo : state == DayState::Done ? kit::kVerdeStart : kit::kRosa;
   const char* icon = state == DayState::Today  ? kit::kSprPlay
                      : state == DayState::Done ? kit::kSprTick
                                                : "SPR_ICO_LOCK";
@@ -122,12 +116,12 @@ void OBJ_ITEM_GIORNO_PROGRAMMA::draw(Renderer& r) {
   kit::drawCentred(app(), r, icon, x + h / 2, y + h / 2, 34);
   const float mid = y + h / 2, textX = x + h + 10;
   r.drawText(textX, mid - 35, label_,
-             TextStyle{.font = "OpenSans18", .color = kBluGiorno, .valign = VAlign::Top});
+             TextStyle{.font = "OpenSans18", .color = kit::kBluCielo, .valign = VAlign::Top});
   r.drawText(textX, mid + 30, Frase, fraseStyle(fraseScale_));
   if (Durata != 0)
     r.drawText(x + w - 25, y + h - 20, minutes_,
                TextStyle{.font = "OpenSans18",
-                         .color = kVerdeMinuti,
+                         .color = kit::kVerdeScuro,
                          .halign = HAlign::Right,
                          .valign = VAlign::Bottom,
                          .scale = 0.8f});
@@ -151,14 +145,14 @@ void OBJ_ITEM_FREQUENZA_PROGRAMMA::globalRelease(float px, float py) {
 
 void OBJ_ITEM_FREQUENZA_PROGRAMMA::draw(Renderer& r) {
   const float w = static_cast<float>(g().AreaSinistra), h = static_cast<float>(height_);
-  r.drawRect(x, y, x + w, y + h, kGrigioScuro);
+  r.drawRect(x, y, x + w, y + h, kit::kGrigioScuro);
   r.drawRect(x, y, x + w, y + 1, kit::kGrigioRiga);
   r.drawText(x + w / 2, y + 40, kTitolo,
-             TextStyle{.font = "OpenSans18", .color = kBluGiorno, .halign = HAlign::Center, .valign = VAlign::Middle});
+             TextStyle{.font = "OpenSans18", .color = kit::kBluCielo, .halign = HAlign::Center, .valign = VAlign::Middle});
   // The weekday places of the calendar's frequency band.
   for (int k = 0; k < 7; ++k) {
     const float cx = x + weekdayX(w, k);
-    r.drawCircle(cx, y + 113, kFrequencyCircleR, kRosa);
+    r.drawCircle(cx, y + 113, kFrequencyCircleR, kit::kRosa);
     kit::drawCentred(app(), r, "SPR_ICO_LOCK", cx, y + 113, kFrequencyCircleR * 1.2f);
   }
 }
@@ -171,5 +165,5 @@ void OBJ_ITEM_TITOLO_PROGRAMMA::draw(Renderer& r) {
   r.drawRect(x, y, x + w, y + 1, kit::kArgento);
   r.drawRect(x, y + h - 1, x + w, y + h, kit::kArgento);
   r.drawText(x + 25, y + h / 2, Frase,
-             TextStyle{.font = "OpenSans14bold", .color = kGrigio, .valign = VAlign::Middle});
+             TextStyle{.font = "OpenSans14bold", .color = kit::kGrigio, .valign = VAlign::Middle});
 }

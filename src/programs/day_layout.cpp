@@ -50,7 +50,7 @@ void drawTitleBand(Renderer& r, double top, double width, const std::string& tex
   r.drawRect(0, t + h - 1, w, t + h, kBlack, 0.2f);
   r.drawText(w / 2, t + h / 2, text,
              TextStyle{.font = "OpenSans18",
-                       .color = Color{64, 64, 64},
+                       .color = kit::kGrigioInchiostro,
                        .halign = HAlign::Center,
                        .valign = VAlign::Middle});
 }

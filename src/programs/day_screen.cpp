@@ -133,7 +133,7 @@ void ProgramDayScreen::draw(Renderer& r) {
   kit::drawCentred(app(), r, kSprRiposo, static_cast<float>(col / 2), picTop + picH / 2, 0);
   r.drawText(static_cast<float>(col / 2), picTop + picH + 20, txt_.TxtTornaDomani,
              TextStyle{.font = "OpenSans18",
-                       .color = Color{128, 128, 128},
+                       .color = kit::kGrigio,
                        .halign = HAlign::Center,
                        .wrapWidth = static_cast<float>(col - 40),
                        .lineSep = 30});

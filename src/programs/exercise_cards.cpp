@@ -3,16 +3,13 @@
 #include "kit/draw.h"
 #include "core/routine_table.h"
 #include "core/screen_table.h"
+#include "kit/style.h"
 #include "kit/transitions.h"
 #include "platform/numbers.h"
 #include "services/program_files.h"
 
 namespace {
 
-constexpr Color kBluCard{74, 139, 245};
-constexpr Color kVerdeCard{76, 175, 80};
-constexpr Color kGrigioTip{128, 128, 128};
-constexpr Color kVerdeSotto{0, 128, 0};
 constexpr float kTopBar = 79;
 
 bool insideRect(float px, float py, float x, float y, double w, double h) {
@@ -58,9 +55,9 @@ void OBJ_ITEM_ANTEPRIMA::draw(Renderer& r) {
   }
   const float right = x + w - 20;
   r.drawText(right, y + 11, label_,
-             TextStyle{.font = "OpenSans18", .color = kBluCard, .halign = HAlign::Right});
+             TextStyle{.font = "OpenSans18", .color = kit::kBluApp, .halign = HAlign::Right});
   r.drawText(right, y + 40, txt_.TxtAnteprima,
-             TextStyle{.font = "OpenSans14", .color = kVerdeCard, .halign = HAlign::Right});
+             TextStyle{.font = "OpenSans14", .color = kit::kVerdeBarra, .halign = HAlign::Right});
   kit::drawCentred(app(), r, "SPR_ICO_LENTE", x + w - 41, y + h - 41, 0, 0, kit::kArgento);
 }
 
@@ -83,7 +80,7 @@ void OBJ_ITEM_ANTEPRIMA_ELENCO::draw(Renderer& r) {
   if (NumeroEsercizio == 0) return;
   r.drawText(x + w - 20, y + 11, nome_,
              TextStyle{.font = "OpenSans18",
-                       .color = kBluCard,
+                       .color = kit::kBluApp,
                        .halign = HAlign::Right,
                        .wrapWidth = w - 200,
                        .scale = 0.8f});
@@ -97,7 +94,7 @@ void OBJ_ITEM_ANTEPRIMA_ELENCO::draw(Renderer& r) {
 namespace {
 TextStyle tipText(double areaSinistra) {
   return TextStyle{.font = "OpenSans18",
-                   .color = kGrigioTip,
+                   .color = kit::kGrigio,
                    .halign = HAlign::Left,
                    .valign = VAlign::Middle,
                    .wrapWidth = static_cast<float>(areaSinistra - 150),
@@ -193,7 +190,7 @@ void OBJ_ITEM_NEUTRO_SCRIPT::draw(Renderer& r) {
   if (!SottoTesto.empty())
     r.drawText(x + w - 10, top + h - 30, SottoTesto,
                TextStyle{.font = "OpenSans18",
-                         .color = kVerdeSotto,
+                         .color = kit::kVerdeScuro,
                          .halign = HAlign::Right,
                          .valign = VAlign::Bottom,
                          .scale = 0.7f});

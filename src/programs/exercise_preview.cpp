@@ -5,6 +5,7 @@
 #include "kit/list_rows.h"
 #include "kit/scrollers.h"
 #include "kit/obj_animazione.h"
+#include "kit/style.h"
 #include "services/exercise_catalogue.h"
 #include "services/program_files.h"
 
@@ -47,7 +48,7 @@ void ExercisePreview::create() {
 
   // ---- heights, frame, tall-screen rule ----
   Renderer& m = a.renderer();
-  titleH_ = m.textHeight(title_, previewText(kVerdeTitolo, wrap()));
+  titleH_ = m.textHeight(title_, previewText(kit::kVerdeScuro, wrap()));
   contentH_ = kContentBase + titleH_ + m.textHeight(text_, previewText(kBlack, wrap()));
   rt.camera().y = 0;
   FrameParts parts;
@@ -94,7 +95,7 @@ void ExercisePreview::globalRelease(float px, float py) {
 
 void ExercisePreview::draw(Renderer& r) {
   const float x = card().left + 40;
-  r.drawText(x, kTitleTop, title_, previewText(kVerdeTitolo, wrap()));
+  r.drawText(x, kTitleTop, title_, previewText(kit::kVerdeScuro, wrap()));
   r.drawText(x, kTitleTop + titleH_ + 15, text_, previewText(kBlack, wrap()));
 }
 
@@ -102,7 +103,7 @@ void ExercisePreview::drawGui(Renderer& r) {
   const OverlayCard c = card();
   r.drawRect(c.left, kPanelTop, c.left + static_cast<float>(g().GlobalOverlayW), kPanelTop + kPanelH, kWhite);
   for (const ClipButton& b : buttons_) {
-    r.drawRect(b.x, b.y, b.x + kButtonSize, b.y + kButtonSize, kGrigioPulsante, b.alpha);
+    r.drawRect(b.x, b.y, b.x + kButtonSize, b.y + kButtonSize, kit::kGrigioSfondo, b.alpha);
     r.drawSpriteStretched(kSprPulsanteAudio, 0, b.x, b.y, kButtonSize, kButtonSize, kWhite, b.alpha);
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/overlay_screen.h"
+#include "kit/style.h"
 
 class ExerciseAnimation;
 
@@ -11,9 +12,7 @@ class ExerciseAnimation;
 // and tips below (scrolling when long), and a column of buttons that play its voice clips.
 class ExercisePreview : public OverlayScreen {
  public:
-  static constexpr Color kSfondo{245, 245, 245};
-  static constexpr Color kVerdeTitolo{0, 128, 0};
-  static constexpr Color kGrigioPulsante{229, 229, 229};
+  static constexpr Color kSfondo = kit::kGrigioPerla;
   static constexpr const char* kSprPulsanteAudio = "SPR_VOCE_ON";
   static constexpr float kLineSep = 35;
   static constexpr float kPanelTop = 40, kPanelH = 300;

@@ -3,10 +3,6 @@
 #include "kit/draw.h"
 #include "kit/style.h"
 
-namespace {
-constexpr Color kGrigioScuro{64, 64, 64};
-}  // namespace
-
 TxtFrequenzaSettimanale SCR_TXT_FREQUENZA(std::string_view lingua) {
   if (lingua == "it") return {"Frequenza Settimanale", {"L", "M", "M", "G", "V", "S", "D"}};
   if (lingua == "es") return {"Frecuencia semanal", {"L", "M", "M", "J", "V", "S", "D"}};
@@ -25,7 +21,7 @@ void drawFrequencyBand(AppObject& screen, Renderer& r, double top, Color colour,
   r.drawText(
       col / 2, band + 60, txt.TxtFrequenza,
       TextStyle{
-          .font = "OpenSans18", .color = kGrigioScuro, .halign = HAlign::Center, .valign = VAlign::Middle});
+          .font = "OpenSans18", .color = kit::kGrigioInchiostro, .halign = HAlign::Center, .valign = VAlign::Middle});
   const TextStyle letter{
       .font = "OpenSans18", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle};
   for (int k = 0; k < 7; ++k) {

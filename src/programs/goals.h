@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/style.h"
 #include "platform/color.h"
 
 class App;
@@ -21,8 +22,8 @@ const std::array<GoalRow, kTotaleObiettivi>& SCR_MAIN_OBIETTIVI();
 // The row of `riga`, clamped to the table.
 const GoalRow& goalRow(int riga);
 
-inline constexpr Color kVerdeFacile{127, 192, 76};
-inline constexpr Color kRosaDifficile{221, 86, 130};
+inline constexpr Color kVerdeFacile = kit::kVerdeChiaro;
+inline constexpr Color kRosaDifficile = kit::kRosa;
 Color levelColour(std::string_view livello);
 
 // SCR_TXT_LIVELLI_MULTI: the detail's heading word of a level.

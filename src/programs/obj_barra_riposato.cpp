@@ -2,6 +2,7 @@
 
 #include "kit/draw.h"
 #include "kit/list_rows.h"
+#include "kit/style.h"
 #include "services/program_progress.h"
 
 void OBJ_BARRA_RIPOSATO::create() {

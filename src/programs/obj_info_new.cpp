@@ -9,7 +9,6 @@
 #include "services/program_files.h"
 
 namespace {
-constexpr Color kRosaTitolo{221, 86, 130};
 constexpr float kFrameBandTop = 40, kFrameBandBottom = 90;  // the overlay frame's fixed white strip
 
 TextStyle paragraph(float wrap, float lineSep) {
@@ -55,10 +54,10 @@ void OBJ_INFO_NEW::draw(Renderer& r) {
   const OverlayCard c = card();
   const float x = c.left + 25, wrap = static_cast<float>(gl.GlobalOverlayW - 50);
   r.drawText(x, 110, freq_.TxtFrequenza,
-             TextStyle{.font = "OpenSans14bold", .color = kVerdeTitolo, .wrapWidth = wrap, .lineSep = kLineSep});
+             TextStyle{.font = "OpenSans14bold", .color = kit::kVerdeChiaro, .wrapWidth = wrap, .lineSep = kLineSep});
   r.drawText(x, 150, messaggio_, paragraph(wrap, kLineSep));
   drawWeekdayPlates(*this, r, platesTop(), 60, frequenza_, freq_);
-  r.drawText(x, 545 + shift_, txt_.TxtInformazioni, TextStyle{.font = "OpenSans14bold", .color = kRosaTitolo});
+  r.drawText(x, 545 + shift_, txt_.TxtInformazioni, TextStyle{.font = "OpenSans14bold", .color = kit::kRosa});
   r.drawText(x, 585 + shift_, info_, paragraph(wrap, kLineSep));
 }
 
@@ -97,7 +96,7 @@ void OBJ_PROGRAMMA_FREQUENZA::drawGui(Renderer& r) {
   // The heading reads on the frame's white strip, not half on it and half on the page.
   r.drawText(c.left + 25, (kFrameBandTop + kFrameBandBottom) / 2, freq_.TxtFrequenza,
              TextStyle{.font = "OpenSans14bold",
-                       .color = OBJ_INFO_NEW::kVerdeTitolo,
+                       .color = kit::kVerdeChiaro,
                        .valign = VAlign::Middle,
                        .wrapWidth = 290,
                        .lineSep = 30});

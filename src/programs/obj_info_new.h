@@ -16,7 +16,6 @@ TxtProgrammaInfo SCR_TXT_PROGRAMMA_INFO(std::string_view lingua);
 class OBJ_INFO_NEW final : public OverlayScreen {
  public:
   static constexpr const char* kName = "OBJ_INFO_NEW";
-  static constexpr Color kVerdeTitolo{127, 192, 76};
   static constexpr float kLineSep = 35;
   // Everything but the description: its top at 585, plus the card's lower margin.
   static constexpr double kAltezzaFissa = 706;

@@ -35,7 +35,7 @@ void OBJ_MAIN_OBIETTIVI::create() {
   // A goal's detail returns here; the list itself goes back where it was opened from.
   if (gl.StanzaPrecedente == ROOM_MAIN_OBIETTIVI) gl.StanzaPrecedente = gl.RitornoObiettivi;
   else gl.RitornoObiettivi = gl.StanzaPrecedente;
-  gl.ColoreHeader = kGrigioScuro;
+  gl.ColoreHeader = kit::kGrigioScuro;
   rt.camera().y = static_cast<float>(gl.GlobalYview);
 
   // The top bar like every main screen: the rows scroll under it, not through an empty strip.
@@ -51,7 +51,7 @@ void OBJ_MAIN_OBIETTIVI::create() {
     rt.create<OBJ_ITEM_OBIETTIVO>(25, static_cast<float>(y))->Riga = row;
   }
   applyTallScreenRule(*this, y + kRowStep + 100);
-  ScreenFrame::header(*this, kGrigioScuro, txt.TitoloRoom);
+  ScreenFrame::header(*this, kit::kGrigioScuro, txt.TitoloRoom);
   SCR_ANALYTICS_SCREEN_VIEW(app());
 }
 

@@ -19,7 +19,6 @@ TxtItemObiettivo SCR_TXT_ITEM_OBIETTIVO(std::string_view lingua);
 class OBJ_MAIN_OBIETTIVI final : public Controller {
  public:
   static constexpr const char* kName = "OBJ_MAIN_OBIETTIVI";
-  static constexpr Color kGrigioScuro{46, 46, 46};
   static constexpr double kRowTop = 180, kRowStep = 170;
 
   void create() override;

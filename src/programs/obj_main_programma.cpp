@@ -6,6 +6,7 @@
 #include "kit/screen_frame.h"
 #include "core/screen_table.h"
 #include "kit/scrollers.h"
+#include "kit/style.h"
 #include "programs/calendar_rows.h"
 #include "programs/exercise_cards.h"
 #include "programs/program_dialogs.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr double kTopBar = 79;
 constexpr double kIntroLineSep = 30;
 constexpr double kTitleRowH = 80;
-constexpr Color kGrigioIntro{46, 46, 46};
 constexpr int kBeneath = 10;  // drawing depth under the page
 
 TextStyle introText(double areaSinistra) {
@@ -150,7 +150,7 @@ void OBJ_MAIN_PROGRAMMA::draw(Renderer& r) {
   drawFrequencyBand(*this, r, freqTop_, gl.ColoreHeader, frequenza_, txt_.frequenza);
   if (introH_ > 0) {
     const float top = static_cast<float>(introTop_), h = static_cast<float>(introH_);
-    r.drawRect(0, top, col, top + h, kGrigioIntro);
+    r.drawRect(0, top, col, top + h, kit::kGrigioScuro);
     r.drawText(col / 2, top + h / 2, intro_, introText(gl.AreaSinistra));
   }
   const float top = static_cast<float>(listTop_), bottom = static_cast<float>(listTop_ + listH_);

@@ -38,7 +38,7 @@ void OBJ_MAIN_STATISTICHE::draw(Renderer& r) {
   const float cx = col / 2;
   r.drawRect(0, top, col, top + static_cast<float>(gl.Altezza), kWhite);
   r.drawRect(0, top, col, top + 1, kit::kArgento);
-  const TextStyle label{.font = "OpenSans18", .color = kGrigioTesto, .halign = HAlign::Center};
+  const TextStyle label{.font = "OpenSans18", .color = kit::kGrigio, .halign = HAlign::Center};
   const TextStyle figure{.font = "RobotoThinNumeri71", .halign = HAlign::Center};
   r.drawText(cx, 400, txt_.TxtMinuti, label);
   TextStyle green = figure;

@@ -4,6 +4,7 @@
 
 #include "core/app_object.h"
 #include "kit/header.h"
+#include "kit/style.h"
 #include "services/statistics_texts.h"
 
 // The lifetime totals as shown: minutes rounded to a whole number, calories as stored (no
@@ -16,10 +17,9 @@ std::string statisticsCalories(double calories);
 class OBJ_MAIN_STATISTICHE final : public Controller {
  public:
   static constexpr const char* kName = "OBJ_MAIN_STATISTICHE";
-  static constexpr Color kColore{51, 205, 187};
-  static constexpr Color kGrigioTesto{128, 128, 128};
-  static constexpr Color kVerdeMinuti{127, 192, 76};
-  static constexpr Color kBluCalorie{74, 139, 245};
+  static constexpr Color kColore = kit::kVerdeAcqua;
+  static constexpr Color kVerdeMinuti = kit::kVerdeChiaro;
+  static constexpr Color kBluCalorie = kit::kBluApp;
   static constexpr double kBandH = 200;
 
   void create() override;

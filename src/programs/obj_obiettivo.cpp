@@ -70,7 +70,7 @@ void OBJ_OBIETTIVO::drawGui(Renderer& r) {
   const OverlayCard c = card();
   const float a = static_cast<float>(gl.Altezza), w = static_cast<float>(gl.GlobalOverlayW);
   const float m = static_cast<float>(gl.GlobalMezzoOverlay);
-  r.drawRect(c.left, 35, c.left + w, 35 + 71, kBluBanda);
+  r.drawRect(c.left, 35, c.left + w, 35 + 71, kit::kBluApp);
   r.drawText(c.centre - 150, 71, heading_,
              TextStyle{.font = "OpenSans14bold", .color = kWhite, .valign = VAlign::Middle, .wrapWidth = w - 60,
                        .lineSep = kLineSep});
@@ -82,7 +82,7 @@ void OBJ_OBIETTIVO::drawGui(Renderer& r) {
     r.drawText(c.centre, mid, txt_.TxtChiudi, label);
     return;
   }
-  r.drawRect(c.left + 15, top, c.centre - 5, bottom, kVerdeFatto);
+  r.drawRect(c.left + 15, top, c.centre - 5, bottom, kit::kVerdeChiaro);
   r.drawRect(c.centre + 5, top, c.centre + m - 15, bottom, kit::kRosa);
   r.drawText((c.left + 15 + c.centre - 5) / 2, mid, txt_.TxtFatto, label);
   r.drawText((c.centre + 5 + c.centre + m - 15) / 2, mid, txt_.TxtNonCiRiesco, label);

@@ -14,8 +14,6 @@ TxtOverObiettivo SCR_TXT_OVER_OBIETTIVO(std::string_view lingua);
 class OBJ_OBIETTIVO final : public OverlayScreen {
  public:
   static constexpr const char* kName = "OBJ_OBIETTIVO";
-  static constexpr Color kBluBanda{74, 139, 245};
-  static constexpr Color kVerdeFatto{127, 192, 76};
   static constexpr float kLineSep = 28;
 
   void create() override;

@@ -1,5 +1,6 @@
 #include "programs/program_dialogs.h"
 
+#include "kit/style.h"
 #include "services/program_progress.h"
 
 namespace {
@@ -22,8 +23,6 @@ constexpr double kCardInset = 40;
 constexpr double kCardDrop = 44;
 constexpr double kCardLineSep = 30;
 constexpr double kButtonBand = 60;
-constexpr Color kGrigioTesto{64, 64, 64};
-constexpr Color kBlu{0, 172, 255};
 
 TextStyle toastText(Color c, double wrap) {
   return TextStyle{.font = "OpenSans18",
@@ -36,7 +35,7 @@ TextStyle toastText(Color c, double wrap) {
 
 TextStyle cardText(double wrap) {
   return TextStyle{.font = "OpenSans18",
-                   .color = kGrigioTesto,
+                   .color = kit::kGrigioInchiostro,
                    .halign = HAlign::Center,
                    .valign = VAlign::Middle,
                    .wrapWidth = static_cast<float>(wrap),
@@ -168,9 +167,9 @@ void EndOfCycleDialog::drawGui(Renderer& r) {
   r.drawText(x0 + fw / 2, y0 + fh / 2 - 30, TxtMessaggio, cardText(w - 60));
   const float labelY = y0 + fh - 30;
   TextStyle label{
-      .font = "OpenSans14bold", .color = kGrigioTesto, .halign = HAlign::Center, .valign = VAlign::Middle};
+      .font = "OpenSans14bold", .color = kit::kGrigioInchiostro, .halign = HAlign::Center, .valign = VAlign::Middle};
   r.drawText(x0 + fw / 4, labelY, TxtButtonSx, label);
-  label.color = kBlu;
+  label.color = kit::kBluCielo;
   r.drawText(x0 + fw * 3 / 4, labelY, TxtButtonDx, label);
 }
 

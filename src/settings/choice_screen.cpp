@@ -3,13 +3,14 @@
 #include <string>
 
 #include "kit/list_rows.h"
+#include "kit/style.h"
 #include "settings/obj_setting.h"
 
 void ChoiceScreen::buildChoiceFrame() {
   buildOverlayFrame();
   runtime().camera().y = 0;
   Toucher = 0;
-  look.plate = OBJ_SETTING::kPlaccaGialla;
+  look.plate = kit::kGialloPlacca;
   look.buttonText = std::string(SCR_TXT_SETTING(g().GlobalLingua).TxtChiudi);
   QuiY = 350;
 }

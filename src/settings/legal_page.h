@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/app_object.h"
+#include "kit/style.h"
 
 // A legal text page: one shipped text in the user's language under a black title band, with page
 // buttons in a black bottom band. The page creates nothing else (no view setter, no back key):
@@ -45,7 +46,7 @@ class LegalPage : public Controller {
   std::vector<Button> buttons_;
 };
 
-inline constexpr Color kLegalGiallo{254, 205, 64};
+inline constexpr Color kLegalGiallo = kit::kGialloPlacca;
 
 // The texts of the two privacy pages.
 struct TxtPrivacy {

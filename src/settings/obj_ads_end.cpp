@@ -19,7 +19,7 @@ void OBJ_ADS_END::create() {
   Camera& cam = runtime().camera();
   cam.x = 0;
   cam.y = 0;
-  runtime().setRoomBackground(runtime().currentRoom(), kSfondo);
+  runtime().setRoomBackground(runtime().currentRoom(), kit::kGrigioMenu);
   SCR_ROOM_END();
 }
 

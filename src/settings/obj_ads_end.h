@@ -9,7 +9,6 @@
 class OBJ_ADS_END final : public Controller {
  public:
   static constexpr const char* kName = "OBJ_ADS_END";
-  static constexpr Color kSfondo{67, 67, 67};  // dark, for the white titles and thanks
 
   void create() override;
   void globalRelease(float x, float y) override;

@@ -6,6 +6,7 @@
 #include "core/routine_table.h"
 #include "core/screen_table.h"
 #include "core/stores.h"
+#include "kit/style.h"
 #include "kit/transitions.h"
 #include "platform/ini_file.h"
 
@@ -25,7 +26,7 @@ TxtMainBenvenuto SCR_TXT_MAIN_BENVENUTO(std::string_view lingua) {
 // ---- build ----
 
 void OBJ_MAIN_BENVENUTO::create() {
-  look.plate = kPlaccaAzzurra;
+  look.plate = kit::kAzzurro;
   look.icon = nullptr;
   look.plateHeight = static_cast<float>(kPlaccaAzzurraH);
   look.pageTop = static_cast<float>(kMargineSopra + kPlaccaAzzurraH);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "kit/overlay_screen.h"
+#include "kit/style.h"
 
 // Texts of the welcome screen; the diet information overlay uses them too.
 struct TxtMainBenvenuto {
@@ -20,8 +21,7 @@ TxtMainBenvenuto SCR_TXT_MAIN_BENVENUTO(std::string_view lingua);
 class OBJ_MAIN_BENVENUTO final : public OverlayListScreen {
  public:
   static constexpr const char* kName = "OBJ_MAIN_BENVENUTO";
-  static constexpr Color kPlaccaAzzurra{20, 151, 241};
-  static constexpr Color kRippleVerde{146, 217, 97};
+  static constexpr Color kRippleVerde = kit::kVerdeStart;
   static constexpr double kMargineSopra = 90;
   static constexpr double kPlaccaAzzurraH = 300;
   static constexpr double kRowWrap = 270;

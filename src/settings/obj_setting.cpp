@@ -6,6 +6,7 @@
 #include "core/routine_table.h"
 #include "core/screen_table.h"
 #include "kit/list_rows.h"
+#include "kit/style.h"
 
 TxtSetting SCR_TXT_SETTING(std::string_view lingua) {
   switch (linguaOf(lingua)) {
@@ -127,7 +128,7 @@ void OBJ_SETTING::create() {
   runtime().camera().y = static_cast<float>(g().GlobalYviewSetting);
   const ScreenId here = runtime().currentRoom();
   RoomDefinita = g().StanzaPrecedente != here ? g().StanzaPrecedente : ROOM_MAIN_HOME;
-  look.plate = kPlaccaGialla;
+  look.plate = kit::kGialloPlacca;
   SCR_SETTING();
 }
 

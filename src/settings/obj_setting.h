@@ -24,7 +24,6 @@ TxtSetting SCR_TXT_SETTING(std::string_view lingua);
 class OBJ_SETTING final : public OverlayListScreen {
  public:
   static constexpr const char* kName = "OBJ_SETTING";
-  static constexpr Color kPlaccaGialla{254, 205, 64};
   static constexpr double kDebugGap = 40;
 
   void create() override;

@@ -5,6 +5,7 @@
 #include "kit/list_rows.h"
 #include "core/routine_table.h"
 #include "core/screen_table.h"
+#include "kit/style.h"
 #include "services/social_texts.h"
 
 namespace {
@@ -32,7 +33,7 @@ void OBJ_USCITA::create() {
   txt_ = SCR_TXT_ROOM_END(g().GlobalLingua);
   buildOverlayFrame(FrameParts{.backObject = nullptr});
   runtime().camera().y = 0;
-  look.plate = kPlacca;
+  look.plate = kit::kAzzurro;
   look.icon = kHeadPicture;
   look.turningIcon = false;
   look.buttonColor = kWhite;  // the band holds two buttons of its own instead of the list's one
@@ -62,14 +63,14 @@ void OBJ_USCITA::SCR_USCITA() {
 
   QuiY = 350;
   addTitle(txt_.TxtUtile);
-  action(txt_.TxtConsiglia, "SHARE", Color{168, 211, 36},
+  action(txt_.TxtConsiglia, "SHARE", kit::kVerdeCondividi,
          app().device().platform() == PlatformKind::Ios ? "SPR_ICO_CONDIVIDI_IOS" : "SPR_ICO_CONDIVIDI");
-  action(invitaAmici_, "SCRIPT", Color{80, 192, 233}, "SPR_ICO_INVITA")->Script = routine::SCR_SEND_INVITE;
+  action(invitaAmici_, "SCRIPT", kit::kAzzurroInvita, "SPR_ICO_INVITA")->Script = routine::SCR_SEND_INVITE;
   addTitle(txt_.TxtTitoSeguici);
-  link(txt_.TxtYoutube, links.TxtLinkYoutube, Color{224, 41, 39}, "SPR_BADGE_VIDEO");
-  link(txt_.TxtFacebook, links.TxtLinkFacebook, Color{58, 87, 149}, "SPR_FACEBOOK_ICO");
-  link(txt_.TxtGoogle, links.TxtLinkGoogle, Color{223, 74, 50}, "SPR_ICO_GOOGLE");
-  link(txt_.TxtTwitter, links.TxtLinkTwitter, Color{85, 172, 238}, "SPR_ICO_TWITTER");
+  link(txt_.TxtYoutube, links.TxtLinkYoutube, kit::kRossoYoutube, "SPR_BADGE_VIDEO");
+  link(txt_.TxtFacebook, links.TxtLinkFacebook, kit::kBluFacebook, "SPR_FACEBOOK_ICO");
+  link(txt_.TxtGoogle, links.TxtLinkGoogle, kit::kRossoGoogle, "SPR_ICO_GOOGLE");
+  link(txt_.TxtTwitter, links.TxtLinkTwitter, kit::kAzzurroTwitter, "SPR_ICO_TWITTER");
   finishList(270);
 }
 

@@ -16,7 +16,6 @@ TxtRoomEnd SCR_TXT_ROOM_END(std::string_view lingua);
 class OBJ_USCITA final : public OverlayListScreen {
  public:
   static constexpr const char* kName = "OBJ_USCITA";
-  static constexpr Color kPlacca{20, 151, 241};
 
   void create() override;
   void step() override;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr Color kBluApp{74, 139, 245};
 constexpr int kPromptDepth = -90000;  // over the screen, under the transitions
 constexpr float kSlideSpeed = 71;
 
@@ -137,7 +136,7 @@ void OBJ_PUSH_NOTIFICATION::answer(int k) {
 void OBJ_PUSH_NOTIFICATION::drawGui(Renderer& r) {
   const float a = static_cast<float>(g().Altezza), w = static_cast<float>(g().Larghezza);
   const float dx = AnimaX;
-  r.drawRect(dx, 0, dx + w, PlaccaAH, kBluApp);
+  r.drawRect(dx, 0, dx + w, PlaccaAH, kit::kBluApp);
   kit::drawTopLeft(app(), r, kit::kSprTrainer, dx + w - 155, 5);
   r.drawText(dx + 50, PlaccaAH / 2, txt_.TxtPossoInviare,
              TextStyle{.font = "OpenSans18", .color = kWhite, .halign = HAlign::Left, .valign = VAlign::Middle,

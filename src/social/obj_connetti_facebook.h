@@ -6,7 +6,6 @@
 class OBJ_CONNETTI_FACEBOOK final : public Controller {
  public:
   static constexpr const char* kName = "OBJ_CONNETTI_FACEBOOK";
-  static constexpr Color kSfondo{69, 97, 157};
   void create() override;
   void step() override;
   void drawGui(Renderer& r) override;

@@ -2,9 +2,10 @@
 
 #include "core/screen_table.h"
 #include "kit/loading_page.h"
+#include "kit/style.h"
 
 void OBJ_CONTA_AMICI::create() {
-  runtime().setRoomBackground(ROOM_SCEGLI_AMICI_LOAD, kStartupBackground);  // the white text must read
+  runtime().setRoomBackground(ROOM_SCEGLI_AMICI_LOAD, kit::kFucsia);  // the white text must read
   runtime().createByName("OBJ_SCRIPT_VIEW_SX");
   if (g().Auth == 1) {
     setTimer(0, 1);

@@ -7,11 +7,10 @@
 #include "kit/list_rows.h"
 #include "kit/screen_frame.h"
 #include "kit/scrollers.h"
+#include "kit/style.h"
 
 namespace {
 
-constexpr Color kVerdeCondividi{168, 211, 36};
-constexpr Color kAzzurro{80, 192, 233};
 
 // Screens that are no place to go back to: start-up, the login and its failures. A hub reached
 // from one of them leads home instead, so a user whose login failed is never sent round again.
@@ -45,15 +44,15 @@ void OBJ_MAIN_SOCIAL::create() {
 void OBJ_MAIN_SOCIAL::SCR_MAIN_SOCIAL(const TxtMainSocial& txt) {
   const bool ios = app().device().platform() == PlatformKind::Ios;
   title(txt.TxtTitoCndividi);
-  action(txt.TxtConsiglia, "SHARE", kVerdeCondividi, ios ? "SPR_ICO_CONDIVIDI_IOS" : "SPR_ICO_CONDIVIDI");
+  action(txt.TxtConsiglia, "SHARE", kit::kVerdeCondividi, ios ? "SPR_ICO_CONDIVIDI_IOS" : "SPR_ICO_CONDIVIDI");
   title(txt.TxtTitoSocial);
-  action(txt.TxtInvitaAmici, "ROOM", kAzzurro, "SPR_ICO_INVITA")->LinkItem = std::to_string(ROOM_SCEGLI_AMICI_LOAD);
-  action(txt.TxtMsgRicevuti, "ROOM", kAzzurro, "SPR_ICO_MESSAGGI")->LinkItem = std::to_string(ROOM_RICHIESTE_LOAD);
+  action(txt.TxtInvitaAmici, "ROOM", kit::kAzzurroInvita, "SPR_ICO_INVITA")->LinkItem = std::to_string(ROOM_SCEGLI_AMICI_LOAD);
+  action(txt.TxtMsgRicevuti, "ROOM", kit::kAzzurroInvita, "SPR_ICO_MESSAGGI")->LinkItem = std::to_string(ROOM_RICHIESTE_LOAD);
   title(txt.TxtTitoCommunity);
-  link(txt.TxtYoutube, txt.TxtLinkYoutube, Color{224, 41, 39}, "SPR_BADGE_VIDEO");
-  link(txt.TxtGoogle, txt.TxtLinkGoogle, Color{223, 74, 50}, "SPR_ICO_GOOGLE");
-  link(txt.TxtFacebook, txt.TxtLinkFacebook, Color{58, 87, 149}, "SPR_FACEBOOK_ICO");
-  link(txt.TxtTwitter, txt.TxtLinkTwitter, Color{85, 172, 238}, "SPR_ICO_TWITTER");
+  link(txt.TxtYoutube, txt.TxtLinkYoutube, kit::kRossoYoutube, "SPR_BADGE_VIDEO");
+  link(txt.TxtGoogle, txt.TxtLinkGoogle, kit::kRossoGoogle, "SPR_ICO_GOOGLE");
+  link(txt.TxtFacebook, txt.TxtLinkFacebook, kit::kBluFacebook, "SPR_FACEBOOK_ICO");
+  link(txt.TxtTwitter, txt.TxtLinkTwitter, kit::kAzzurroTwitter, "SPR_ICO_TWITTER");
 }
 
 void OBJ_MAIN_SOCIAL::title(std::string_view text) {

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "core/app_object.h"
+#include "kit/style.h"
 #include "services/social_texts.h"
 
 class OBJ_ITEM_SOCIAL;
@@ -12,7 +13,7 @@ class OBJ_ITEM_SOCIAL;
 class OBJ_MAIN_SOCIAL final : public Controller {
  public:
   static constexpr const char* kName = "OBJ_MAIN_SOCIAL";
-  static constexpr Color kColoreHeader{46, 46, 46};
+  static constexpr Color kColoreHeader = kit::kGrigioScuro;
   static constexpr double kTitleH = 60;
   static constexpr double kActionH = 100;
 

@@ -8,7 +8,6 @@
 #include "core/screen_table.h"
 
 namespace {
-constexpr Color kGrigioTesto{128, 128, 128};
 }
 
 TxtRichiedeFacebookLogin SCR_TXT_RICHIEDE_FACEBOOK_LOGIN(std::string_view lingua) {
@@ -82,7 +81,7 @@ void OBJ_RICHIEDE_FACEBOOK_LOGIN::drawGui(Renderer& r) {
   const float a = static_cast<float>(g().Altezza), centre = c.centre;
   const float wrap = static_cast<float>(g().GlobalOverlayW - 80);
   // Band, page and title strip.
-  r.drawRect(c.left, 90, c.right, 340, kBluFacebook);
+  r.drawRect(c.left, 90, c.right, 340, kit::kBluFacebook);
   r.drawRect(c.left, 340, c.right, a - 40, kit::kGrigioSfondo);
   r.drawRect(c.left, 340, c.right, 341, kit::kArgento);
   r.drawRect(c.left, 50, c.right, 94, kWhite);
@@ -91,15 +90,15 @@ void OBJ_RICHIEDE_FACEBOOK_LOGIN::drawGui(Renderer& r) {
              TextStyle{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle,
                        .wrapWidth = wrap, .lineSep = 40});
   r.drawText(centre, 440, txt_.TxtCliccando,
-             TextStyle{.font = "OpenSans18", .color = kGrigioTesto, .halign = HAlign::Center,
+             TextStyle{.font = "OpenSans18", .color = kit::kGrigio, .halign = HAlign::Center,
                        .valign = VAlign::Middle, .wrapWidth = wrap, .lineSep = 30, .scale = 0.7f});
   // Login, data policy and terms.
   const Box login = loginButton(), privacy = privacyButton(), terms = termsButton();
-  r.drawRect(login.left, login.top, login.right, login.bottom, kBluFacebook);
+  r.drawRect(login.left, login.top, login.right, login.bottom, kit::kBluFacebook);
   r.drawText(centre, (login.top + login.bottom) / 2, txt_.TxtLogin,
              TextStyle{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle,
                        .scale = 0.8f});
-  const TextStyle small{.font = "OpenSans18", .color = kGrigioTesto, .halign = HAlign::Center,
+  const TextStyle small{.font = "OpenSans18", .color = kit::kGrigio, .halign = HAlign::Center,
                         .valign = VAlign::Middle, .scale = 0.8f};
   for (const auto& [box, text] : {std::pair{privacy, &txt_.TxtPrivacy}, std::pair{terms, &txt_.TxtTerms}}) {
     r.drawRect(box.left, box.top, box.right, box.bottom, kit::kArgento);

@@ -16,7 +16,6 @@ TxtRichiedeFacebookLogin SCR_TXT_RICHIEDE_FACEBOOK_LOGIN(std::string_view lingua
 class OBJ_RICHIEDE_FACEBOOK_LOGIN final : public AppObject {
  public:
   static constexpr const char* kName = "OBJ_RICHIEDE_FACEBOOK_LOGIN";
-  static constexpr Color kBluFacebook{58, 87, 149};
 
   void create() override;
   void globalRelease(float x, float y) override;

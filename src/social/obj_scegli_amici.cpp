@@ -58,7 +58,7 @@ void OBJ_SCEGLI_AMICI::create() {
   plus->CerchioY = 79 + gl.HeaderH + 250 - 60;
   plus->SpriteIcona = "SPR_ICO_INVITA";
   plus->ColoreIcona = kWhite;
-  plus->ColoreCerchio = kBlu;
+  plus->ColoreCerchio = kit::kBluApp;
   plus->TipoDraw = "DRAW";
   plus->Script = routine::SCR_SEND_INVITE;
 
@@ -70,7 +70,7 @@ void OBJ_SCEGLI_AMICI::globalPress(float px, float py) {
   const double a = g().Altezza;
   if (py < cam.y + a - kBarH || py > cam.y + a) return;
   if (px - cam.x > g().Larghezza / 2) setTimer(kInviteTimer, kInviteFrames);
-  else SCR_MENU_TOUCH(app(), g().StanzaPrecedente, kRosaChiudi);
+  else SCR_MENU_TOUCH(app(), g().StanzaPrecedente, kit::kRosa);
 }
 
 void OBJ_SCEGLI_AMICI::timer(int n) {

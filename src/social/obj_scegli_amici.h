@@ -17,8 +17,6 @@ class OBJ_SCEGLI_AMICI final : public Controller {
   static constexpr const char* kName = "OBJ_SCEGLI_AMICI";
   static constexpr Color kBanda{30, 30, 30};
   static constexpr Color kFondoLista{243, 243, 243};
-  static constexpr Color kBlu{74, 139, 245};
-  static constexpr Color kRosaChiudi{221, 86, 130};
   static constexpr float kBarH = 80;
   static constexpr int kInviteTimer = 0;
   static constexpr int kInviteFrames = 5;

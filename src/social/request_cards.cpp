@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr Color kBlu{74, 139, 245};
-constexpr Color kGiallo{223, 175, 47};
 constexpr float kLettoAbove = 153;  // the read plate's top above its row's top (17 below the card's)
 
 std::string_view lang3(std::string_view lingua, std::string_view en, std::string_view it, std::string_view es) {
@@ -103,7 +101,7 @@ void OBJ_POP_RICHIESTA::draw(Renderer& r) {
   const float w = static_cast<float>(g().Larghezza);
   r.drawRect(x, y, x + w, y + kHeight, kWhite);
   r.drawText(x + 100, y + 30, NomeAmico + " " + txt_.TxtScrive,
-             TextStyle{.font = "OpenSans14bold", .color = kNavy, .wrapWidth = w - 140});
+             TextStyle{.font = "OpenSans14bold", .color = kit::kBluNotte, .wrapWidth = w - 140});
   r.drawText(x + 100, y + 60, MessageAmico,
              TextStyle{.font = "OpenSans18", .color = kBlack, .wrapWidth = w - 140, .lineSep = 33});
 }
@@ -204,7 +202,7 @@ void OBJ_ACCETTATO::draw(Renderer& r) {
 void OBJ_VALUTA::create() { txt_ = SCR_TXT_VALUTA(g().GlobalLingua); }
 
 RequestAction::Button OBJ_VALUTA::choice(int points) const {
-  static constexpr Color kColours[3] = {kBlu, kGiallo, kit::kVerdeBarra};
+  static constexpr Color kColours[3] = {kit::kBluApp, kit::kGiallo, kit::kVerdeBarra};
   const float w = static_cast<float>((g().Larghezza - 30) / 3 - 7);
   return button(15 + (w + 10) * static_cast<float>(points - 1), w, kColours[points - 1], std::to_string(points));
 }

@@ -43,7 +43,6 @@ class OBJ_POP_RICHIESTA final : public AppObject {
   static constexpr int kPictureTimer = 0, kActionTimer = 1;
   static constexpr int kActiveFrames = 30;
   static constexpr float kHeight = 230;
-  static constexpr Color kNavy{0, 0, 128};
 
   std::string NomeAmico = "Nessuno";
   std::string IdMittente = "0000";

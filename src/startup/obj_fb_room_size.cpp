@@ -2,6 +2,7 @@
 
 #include "kit/loading_page.h"
 #include "core/screen_table.h"
+#include "kit/style.h"
 
 namespace {
 constexpr ScreenId kSizedScreens[] = {ROOM_FB_ROOM_SIZE, ROOM_INI, ROOM_INI_FACEBOOK, ROOM_MAIN_HOME};
@@ -13,7 +14,7 @@ void SCR_FB_ROOM_SIZE(App& app) {
 }
 
 void OBJ_FB_ROOM_SIZE::create() {
-  runtime().setRoomBackground(ROOM_FB_ROOM_SIZE, kStartupBackground);
+  runtime().setRoomBackground(ROOM_FB_ROOM_SIZE, kit::kFucsia);
   if (!app().isPhone()) SCR_FB_ROOM_SIZE(app());
   setTimer(kTimerNext, kFramesToNext);
 }

@@ -5,6 +5,7 @@
 #include "core/screen_table.h"
 #include "core/stores.h"
 #include "kit/loading_page.h"
+#include "kit/style.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -19,8 +20,8 @@ void setRunDefaults(AppGlobals& g) {
   g.Respiro = 1;
   g.GlobalResetNotifiche = 1;
   g.GlobalQualeMenu = 4;
-  g.ColoreBarraMenu = Color{67, 67, 67};
-  g.ColoreScritteMenu = Color{255, 255, 255};
+  g.ColoreBarraMenu = kit::kGrigioMenu;
+  g.ColoreScritteMenu = kWhite;
   g.GlobalQualeBarraStart = 3;
   g.GlobalProgrammaCorrente = "0";
   g.GlobalGiornoCorrente = 1;
@@ -85,7 +86,7 @@ void setLogicalScreenMetrics(App& app) {
 }
 
 void OBJ_INI::create() {
-  runtime().setRoomBackground(ROOM_INI, kStartupBackground);
+  runtime().setRoomBackground(ROOM_INI, kit::kFucsia);
   setLogicalScreenMetrics(app());
   runtime().createByName("OBJ_SCRIPT_VIEW_SX");
   SCR_INI(app());

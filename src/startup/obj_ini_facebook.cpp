@@ -1,6 +1,7 @@
 #include "startup/obj_ini_facebook.h"
 
 #include "kit/loading_page.h"
+#include "kit/style.h"
 #include "startup/obj_ini.h"
 #include "core/screen_table.h"
 
@@ -11,7 +12,7 @@ bool loggedBackIn(const AppGlobals& g) { return g.Auth == 1 && g.FACEBOOK_id != 
 }  // namespace
 
 void OBJ_INI_FACEBOOK::create() {
-  runtime().setRoomBackground(ROOM_INI_FACEBOOK, kStartupBackground);
+  runtime().setRoomBackground(ROOM_INI_FACEBOOK, kit::kFucsia);
   if (g().FACEBOOK_id != "none") {
     runtime().createByName(kLoginDriver, static_cast<float>(g().Larghezza), 0);
   } else {

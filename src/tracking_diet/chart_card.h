@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app_object.h"
+#include "kit/style.h"
 #include "tracking_diet/chart_series.h"
 
 // What the weight card and the calorie card share: their colours, the white card with its range
@@ -12,12 +13,12 @@
 // of a chart card.
 namespace chart {
 
-inline constexpr Color kColore{51, 205, 187};  // header, top bar and the edit ripple
-inline constexpr Color kSfondo{238, 238, 238};
-inline constexpr Color kBlu{74, 139, 245};      // series, bars, current weight, "Edit Weight"
-inline constexpr Color kArgento{192, 192, 192};  // border, rules, icons, pressed buttons
-inline constexpr Color kGrigio{128, 128, 128};   // value labels
-inline constexpr Color kVerde{0, 128, 0};        // date labels
+inline constexpr Color kColore = kit::kVerdeAcqua;  // header, top bar and the edit ripple
+inline constexpr Color kSfondo = kit::kGrigioPagina;
+inline constexpr Color kBlu = kit::kBluApp;      // series, bars, current weight, "Edit Weight"
+inline constexpr Color kArgento = kit::kArgento;  // border, rules, icons, pressed buttons
+inline constexpr Color kGrigio = kit::kGrigio;   // value labels
+inline constexpr Color kVerde = kit::kVerdeScuro;        // date labels
 
 inline constexpr const char* kSprPunto = "SPR_PUNTO";
 inline constexpr const char* kSprEdit = "SPR_ICO_EDIT";

@@ -95,12 +95,12 @@ float dietRowValueScale(Renderer& r, float width, float labelWidth, std::string_
 void drawDietRow(AppObject& row, Renderer& r, float w, float h, const DietRowLook& look) {
   const float x = row.x, y = row.y, mid = y + h / 2;
   r.drawRect(x, y, x + w, y + h, kWhite);
-  r.drawRect(x, y + h - 1, x + w, y + h, dieta::kGrigioLinea);
+  r.drawRect(x, y + h - 1, x + w, y + h, kit::kGrigioRiga);
   if (look.chevron)
-    kit::drawCentred(row.app(), r, kit::kSprChevron, x + w - kChevronDx, mid, 0, 0, dieta::kGrigioChevron, 0.5f);
+    kit::drawCentred(row.app(), r, kit::kSprChevron, x + w - kChevronDx, mid, 0, 0, kit::kArgento, 0.5f);
   if (!look.label.empty())
     r.drawText(x + kLabelDx, mid, look.label,
-               TextStyle{.font = kDietRowFont, .color = dieta::kGrigioEtichetta, .valign = VAlign::Middle});
+               TextStyle{.font = kDietRowFont, .color = kit::kGrigio, .valign = VAlign::Middle});
   r.drawText(x + kLabelDx + look.labelWidth + kValueGap, mid, look.value,
              TextStyle{.font = kDietRowFont, .color = look.valueColour, .valign = VAlign::Middle,
                        .scale = look.valueScale});
@@ -150,7 +150,7 @@ double addDietWeekRows(AppObject& controller, double y, double step, ScreenId ta
   const TxtDietaSettimana t = SCR_TXT_DIETA_SETTIMANA(controller.g().GlobalLingua);
   const std::string_view names[7] = {t.TxtLunedi,  t.TxtMartedi, t.TxtMercoledi, t.TxtGiovedi,
                                      t.TxtVenerdi, t.TxtSabato,  t.TxtDomenica};
-  const Color colours[7] = {dieta::kAzzurro, dieta::kVerde, dieta::kGiallo, dieta::kRosa,
+  const Color colours[7] = {dieta::kAzzurro, dieta::kVerde, dieta::kGiallo, kit::kRosa,
                             dieta::kAzzurro, dieta::kVerde, dieta::kGiallo};
   for (int d = 0; d < 7; ++d) {
     auto* row = controller.runtime().create<OBJ_ITEM_DIETA_GIORNO>(25, static_cast<float>(y));
@@ -221,7 +221,7 @@ void drawDietWeekPage(AppObject& week, Renderer& r, const PictureBand& picture, 
   SCR_DRAW_IMMAGINE_HEAD(week, picture, r);
   const float top = static_cast<float>(dieta::kTopBar + g.HeaderH + picture.AltezzaImmagineHead);
   r.drawRect(0, top, static_cast<float>(g.AreaSinistra), top + static_cast<float>(measuredHeight),
-             dieta::kGrigioSfondo);
+             kit::kGrigioSfondo);
 }
 
 // ---- day band ----

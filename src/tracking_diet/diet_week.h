@@ -5,21 +5,17 @@
 #include "core/app_object.h"
 #include "kit/header.h"
 #include "kit/list_rows.h"
+#include "kit/style.h"
 
 // What the diet screens share: their colours and texts, the weekday row and its expanding
 // transition (the personalised week and the legacy week), the day band (both days, and the
 // transition's patch over it), and the tap lock of the weeks.
 
 namespace dieta {
-inline constexpr Color kViola{170, 71, 187};  // header, transitions, picture band
-inline constexpr Color kAzzurro{74, 139, 245};
-inline constexpr Color kVerde{127, 192, 76};
-inline constexpr Color kGiallo{223, 175, 47};
-inline constexpr Color kRosa{221, 86, 130};
-inline constexpr Color kGrigioSfondo{229, 229, 229};
-inline constexpr Color kGrigioEtichetta{128, 128, 128};
-inline constexpr Color kGrigioChevron{192, 192, 192};
-inline constexpr Color kGrigioLinea{211, 211, 211};
+inline constexpr Color kViola = kit::kViola;  // header, transitions, picture band
+inline constexpr Color kAzzurro = kit::kBluApp;
+inline constexpr Color kVerde = kit::kVerdeChiaro;
+inline constexpr Color kGiallo = kit::kGiallo;
 inline constexpr const char* kSprDieta = "SPR_ICONA_DIETA";  // the home card's diet picture
 inline constexpr double kTopBar = 79;
 }  // namespace dieta

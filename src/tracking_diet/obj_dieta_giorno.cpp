@@ -4,6 +4,7 @@
 #include "core/screen_table.h"
 #include "kit/screen_frame.h"
 #include "kit/scrollers.h"
+#include "kit/style.h"
 #include "platform/ini_file.h"
 #include "tracking_diet/diet_files.h"
 
@@ -21,11 +22,11 @@ TextStyle plateText(const AppGlobals& g, Color colour) {
 void OBJ_DIETA_GIORNO::create() {
   AppGlobals& gl = g();
   // White plates on the lists' grey, as on the weeks.
-  runtime().setRoomBackground(runtime().currentRoom(), dieta::kGrigioSfondo);
+  runtime().setRoomBackground(runtime().currentRoom(), kit::kGrigioSfondo);
   const TxtDietaGiorno txt = SCR_TXT_DIETA_GIORNO(gl.GlobalLingua);
   const std::string_view titles[6] = {txt.TxtConsiglio, txt.TxtColazione, txt.TxtSpuntino,
                                       txt.TxtPranzo,    txt.TxtSpuntino,   txt.TxtCena};
-  const Color colours[6] = {dieta::kVerde, dieta::kGiallo, dieta::kAzzurro, dieta::kRosa, dieta::kVerde, dieta::kGiallo};
+  const Color colours[6] = {dieta::kVerde, dieta::kGiallo, dieta::kAzzurro, kit::kRosa, dieta::kVerde, dieta::kGiallo};
   band_ = std::string(txt.TxtConsigliPer) + ": " + std::string(SCR_TXT_GIORNI_MULTI(gl.GlobalGiornoDieta, gl.GlobalLingua));
 
   IniFile ini(app().diag());
@@ -70,7 +71,7 @@ void OBJ_DIETA_GIORNO::draw(Renderer& r) {
   for (const Plate& p : plates_) {
     const float h = p.height + 85;
     r.drawRect(25, y, 25 + w, y + h, kWhite);
-    r.drawRect(25, y + h, 25 + w, y + h + 3, dieta::kGrigioLinea);
+    r.drawRect(25, y + h, 25 + w, y + h + 3, kit::kGrigioRiga);
     r.drawText(45, y + 20, p.title, plateText(gl, p.colour));
     r.drawText(45, y + 60, p.text, plateText(gl, kBlack));
     y += h + 25;

@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "kit/draw.h"
 #include "kit/scrollers.h"
+#include "kit/style.h"
 #include "platform/ini_file.h"
 #include "tracking_diet/diet_files.h"
 
@@ -15,7 +16,7 @@ TextStyle infoStyle(const AppGlobals& g) {
                    .lineSep = OBJ_DIETA_INFO::kTextLineSep};
 }
 TextStyle titleStyle(const AppGlobals& g) {
-  return TextStyle{.font = "OpenSans14bold", .color = OBJ_DIETA_INFO::kVerdeTitolo,
+  return TextStyle{.font = "OpenSans14bold", .color = kit::kVerdeChiaro,
                    .wrapWidth = static_cast<float>(g.GlobalOverlayW - 50), .lineSep = OBJ_DIETA_INFO::kTitleLineSep};
 }
 TextStyle buttonLabel() {
@@ -100,7 +101,7 @@ void OBJ_DIETA_INFO::drawGui(Renderer& r) {
   r.drawRect(c.left, 40, c.left + w, 84, kWhite);
   r.drawRect(c.left, a - 215, c.left + w, a - 40, kWhite);
   const Box t = termsButton();
-  r.drawRect(t.left, t.top, t.right, t.bottom, kBluTermini);
+  r.drawRect(t.left, t.top, t.right, t.bottom, kit::kAzzurro);
   r.drawText(c.centre, a - 165, txt_.TerminiCondizioni, buttonLabel());
   const Box b = closeButton();
   r.drawSpriteStretched("SPR_PIXEL_ROSA", 0, b.left, b.top, b.right - b.left, b.bottom - b.top);

@@ -17,8 +17,6 @@ TxtDietaInfo SCR_TXT_DIETA_INFO(std::string_view lingua);
 class OBJ_DIETA_INFO final : public OverlayScreen {
  public:
   static constexpr const char* kName = "OBJ_DIETA_INFO";
-  static constexpr Color kBluTermini{20, 151, 241};
-  static constexpr Color kVerdeTitolo{127, 192, 76};
   static constexpr float kTextLineSep = 35, kTitleLineSep = 30;
   static constexpr float kTitleTop = 110, kTextTop = 155;
 

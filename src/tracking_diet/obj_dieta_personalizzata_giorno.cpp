@@ -21,12 +21,12 @@ struct MealLook {
 };
 constexpr MealLook kMeals[6] = {
     {&TxtDietaGiorno::TxtTitoloColazione, dieta::kVerde}, {&TxtDietaGiorno::TxtTitoloSpuntino, dieta::kAzzurro},
-    {&TxtDietaGiorno::TxtTitoloPranzo, dieta::kGiallo},   {&TxtDietaGiorno::TxtTitoloSpuntino, dieta::kRosa},
+    {&TxtDietaGiorno::TxtTitoloPranzo, dieta::kGiallo},   {&TxtDietaGiorno::TxtTitoloSpuntino, kit::kRosa},
     {&TxtDietaGiorno::TxtTitoloCena, dieta::kVerde},      {&TxtDietaGiorno::TxtTitoloSpuntino, dieta::kAzzurro},
 };
 
 TextStyle foodStyle(double width) {
-  return TextStyle{.font = "OpenSans18", .color = dieta::kGrigioEtichetta,
+  return TextStyle{.font = "OpenSans18", .color = kit::kGrigio,
                    .wrapWidth = static_cast<float>(width - 120),
                    .lineSep = static_cast<float>(OBJ_DIETA_PERSONALIZZATA_GIORNO::kFoodLineSep)};
 }
@@ -56,7 +56,7 @@ std::string dietFoodLine(double quantity, std::string_view unit, std::string_vie
 void OBJ_DIETA_PERSONALIZZATA_GIORNO::create() {
   AppGlobals& gl = g();
   // White plates on the lists' grey, as on the weeks.
-  runtime().setRoomBackground(runtime().currentRoom(), dieta::kGrigioSfondo);
+  runtime().setRoomBackground(runtime().currentRoom(), kit::kGrigioSfondo);
   Runtime& rt = runtime();
   Renderer& measure = app().renderer();
   txt_ = SCR_TXT_DIETA_GIORNO(gl.GlobalLingua);

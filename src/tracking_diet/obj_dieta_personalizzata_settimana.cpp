@@ -9,6 +9,7 @@
 #include "kit/circle_button.h"
 #include "kit/screen_frame.h"
 #include "kit/scrollers.h"
+#include "kit/style.h"
 #include "kit/transitions.h"
 #include "platform/numbers.h"
 
@@ -204,13 +205,13 @@ void OBJ_DIETA_PERSONALIZZATA_SETTIMANA::create() {
   y += kProfileStep;
   infoRow(*this, 25, y, w, kProfileRowH, txt_.TxtObiettivo, std::string(words.goal), blu);
   y += kProfileStep;
-  auto* edit = infoRow(*this, 25, y, w, kActionRowH, "", std::string(txt_.TxtModifica), dieta::kRosa);
+  auto* edit = infoRow(*this, 25, y, w, kActionRowH, "", std::string(txt_.TxtModifica), kit::kRosa);
   edit->Icona = 1;
   edit->RoomTarget = ROOM_DIETA_CALCOLO_FABBISOGNO_CALORICO;
   edit->OnClick = routine::SCR_FABBISOGNO_YVIEW;
   edit->Transizione = "RippleSinistra";
   y += 71;
-  auto* terms = infoRow(*this, 25, y, w, kActionRowH, "", std::string(txt_.TxtAvvertenze), dieta::kRosa);
+  auto* terms = infoRow(*this, 25, y, w, kActionRowH, "", std::string(txt_.TxtAvvertenze), kit::kRosa);
   terms->Icona = 1;
   terms->RoomTarget = ROOM_DIETA_INFO;
   terms->Transizione = "Overlay";

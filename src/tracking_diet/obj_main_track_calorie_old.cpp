@@ -5,6 +5,7 @@
 #include "core/analytics.h"
 #include "core/stores.h"
 #include "kit/screen_frame.h"
+#include "kit/style.h"
 #include "platform/numbers.h"
 
 using namespace chart;
@@ -16,7 +17,7 @@ constexpr float kLineAbove = 20;  // the line runs 20 above the labels' baseline
 constexpr float kKeyScale = 0.6f, kValueScale = 0.7f;
 
 TextStyle oldStyle(float scale) {
-  return TextStyle{.font = "OpenSans14bold", .color = OBJ_MAIN_TRACK_CALORIE_old::kInchiostro,
+  return TextStyle{.font = "OpenSans14bold", .color = kit::kGrigioInchiostro,
                    .halign = HAlign::Center, .valign = VAlign::Middle, .scale = scale};
 }
 }  // namespace

@@ -13,7 +13,6 @@ class OBJ_MAIN_TRACK_CALORIE_old final : public AppObject {
  public:
   static constexpr const char* kName = "OBJ_MAIN_TRACK_CALORIE_old";
   static constexpr float kBaseline = 600;
-  static constexpr Color kInchiostro{64, 64, 64};
 
   void create() override;
   void draw(Renderer& r) override;

@@ -6,12 +6,12 @@
 #include "core/app_object.h"
 #include "kit/navigation.h"
 #include "kit/scrollers.h"
+#include "kit/style.h"
 #include "kit/transitions.h"
 #include "kit/view_setters.h"
 
 namespace {
 
-constexpr Color kBand{125, 203, 231};
 constexpr int kActTimer = 0;
 
 // One row of the test list: flashes on a tap and opens the detail page two frames later.
@@ -32,7 +32,7 @@ class OBJ_PROVA_RIGA final : public AppObject {
     if (n != kActTimer) return;
     flash_ = 0;
     g().GlobalYview = runtime().camera().y;  // the list reopens where it was
-    SCR_RIPPLE_TOUCH_START(app(), ROOM_PROVA_DETTAGLIO, kBand);
+    SCR_RIPPLE_TOUCH_START(app(), ROOM_PROVA_DETTAGLIO, kit::kMenuHome);
   }
   void step() override {
     if (g().PulsantiAttivi == 0) flash_ = 0;
@@ -41,9 +41,9 @@ class OBJ_PROVA_RIGA final : public AppObject {
     const Camera& cam = runtime().camera();
     if (y + kProvaRigaH < cam.y || y > cam.y + cam.height) return;  // off screen
     const float w = static_cast<float>(g().Larghezza);
-    r.drawRect(0, y, w, y + kProvaRigaH, Numero % 2 ? Color{245, 245, 245} : kWhite);
-    if (flash_ > 0) r.drawRect(0, y, w, y + kProvaRigaH, Color{192, 192, 192}, flash_);
-    r.drawLine(0, y + kProvaRigaH, w, y + kProvaRigaH, 1, Color{211, 211, 211});
+    r.drawRect(0, y, w, y + kProvaRigaH, Numero % 2 ? kit::kGrigioPerla : kWhite);
+    if (flash_ > 0) r.drawRect(0, y, w, y + kProvaRigaH, kit::kArgento, flash_);
+    r.drawLine(0, y + kProvaRigaH, w, y + kProvaRigaH, 1, kit::kGrigioRiga);
     r.drawText(30, y + kProvaRigaH / 2, label_,
                TextStyle{.font = "OpenSans18", .color = kBlack, .valign = VAlign::Middle});
   }
@@ -59,7 +59,7 @@ class OBJ_PROVA_RIGA final : public AppObject {
 
 void drawBand(AppObject& o, Renderer& r, const char* title) {
   const float w = static_cast<float>(o.g().Larghezza);
-  r.drawRect(0, 0, w, 79, kBand);
+  r.drawRect(0, 0, w, 79, kit::kMenuHome);
   r.drawText(30, 39.5f, title, TextStyle{.font = "OpenSans14bold", .color = kWhite, .valign = VAlign::Middle});
 }
 

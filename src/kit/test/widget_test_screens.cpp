@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "kit/circle_button.h"
 #include "kit/header.h"
+#include "kit/style.h"
 #include "kit/test/widget_test_screens.h"
 #include "kit/list_rows.h"
 #include "kit/loaders.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr ScreenId kProvaMain = 950, kProvaLista = 951, kProvaLoader = 952;
-constexpr Color kAccento{235, 63, 121};
 
 // A main screen: top bar, side menu, header with a picture band, rows, a round button and START.
 class OBJ_PROVA_KIT_MAIN final : public Controller {
@@ -25,8 +25,8 @@ class OBJ_PROVA_KIT_MAIN final : public Controller {
   void create() override {
     ScreenFrame::build(*this);
     g().StanzaPrecedente = 6;
-    ScreenFrame::header(*this, kAccento, "Kit: rows and bars");
-    band_ = PictureBand{"SPR_TESTATA_HOME", 200, kAccento};
+    ScreenFrame::header(*this, kit::kFucsia, "Kit: rows and bars");
+    band_ = PictureBand{"SPR_TESTATA_HOME", 200, kit::kFucsia};
     const float left = 25;
     double quiY = 79 + g().HeaderH + band_.AltezzaImmagineHead;
     pageTop_ = quiY;
@@ -53,7 +53,7 @@ class OBJ_PROVA_KIT_MAIN final : public Controller {
       row->TestoItem = r.testo;
       row->LinkItem = r.link;
       row->SpriteItem = r.icona;
-      row->ColoreCerchio = kAccento;
+      row->ColoreCerchio = kit::kFucsia;
       row->ColoreIcona = kWhite;
       quiY += row->AltezzaItem;
     }
@@ -106,7 +106,7 @@ class OBJ_PROVA_KIT_LOADER final : public Controller {
 
   void create() override {
     ScreenFrame::build(*this);
-    ScreenFrame::header(*this, Color{246, 181, 76}, "Kit: loaders");
+    ScreenFrame::header(*this, kit::kMenuArticoli, "Kit: loaders");
     // A restart keeps the loaders: make them only when none of that kind is there.
     if (runtime().instanceCount(OBJ_LOADER_LINE::kName) == 0) {
       auto* line = runtime().create<OBJ_LOADER_LINE>(0, 0);
