@@ -1,6 +1,7 @@
 #include "social/friend_list.h"
 
 #include <algorithm>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -40,14 +41,15 @@ void OBJ_LISTA_AMICI::timer(int n) {
     setTimer(kAskTimer, kAgainFrames);
     return;
   }
-  // A friend whose id could add recipients or change a path gets no row.
+  // A friend whose id could add recipients or change a path gets no row, nor does one listed twice.
   std::vector<std::pair<std::string, std::string>> friends;  // id, name
+  std::set<std::string> seen;
   nlohmann::json list = nlohmann::json::parse(data->second, nullptr, false);
   if (list.is_array())
     for (const auto& entry : list) {
       if (!entry.is_object()) continue;
       std::string id = textOf(entry, "id");
-      if (isSocialId(id)) friends.emplace_back(std::move(id), textOf(entry, "name"));
+      if (isSocialId(id) && seen.insert(id).second) friends.emplace_back(std::move(id), textOf(entry, "name"));
     }
   if (applyTallScreenRule(*this, heightFor(static_cast<int>(friends.size())))) return;  // rebuilt taller
 

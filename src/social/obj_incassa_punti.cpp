@@ -112,8 +112,11 @@ void OBJ_INCASSA_PUNTI::globalRelease(float px, float py) {
   const double a = g().Altezza, w = g().Larghezza;
   if (sy <= a - 80 || sy >= a - 20) return;
   if (g().PrimaRaccoltaPunti == 0 && requestOffered() && sx > w / 2 + 10 && sx < w - 20) {
-    g().RaccoltaPunti = 0;
-    writeSetting(app(), SettingsFile::kInfoBase, "RaccoltaPunti", 0);
+    // With no usable coach nothing is asked, so the ten workouts are kept for the next REQUEST.
+    if (!g().StringaCoach.empty()) {
+      g().RaccoltaPunti = 0;
+      writeSetting(app(), SettingsFile::kInfoBase, "RaccoltaPunti", 0);
+    }
     setTimer(kRequestTimer, kRequestFrames);
   } else if (sx > 20 && sx < w / 2 - 10) {
     goBack(app(), backTarget(app()));

@@ -17,6 +17,10 @@ std::string_view lang3(std::string_view lingua, std::string_view en, std::string
   return lingua == "it" ? it : lingua == "es" ? es : en;
 }
 
+std::string missingRecipient(std::string_view l) {
+  return std::string(lang3(l, "Missing Recipient!", "Destinatario Mancante!", "Falta el Destinatario!"));
+}
+
 const TextStyle kButtonLabel{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center,
                              .valign = VAlign::Middle};
 
@@ -28,21 +32,20 @@ TxtPopRichiesta SCR_TXT_POP_RICHIESTA(std::string_view l) { return {std::string(
 
 TxtVuoi SCR_TXT_VUOI(std::string_view l) {
   return {std::string(lang3(l, "Accept", "Accetta", "Acepta")), std::string(lang3(l, "Reject", "Rifiuta", "Rechaza")),
-          std::string(coachRequestMessage("accettato", l)),
-          std::string(lang3(l, "Missing Recipient!", "Destinatario Mancante!", "Falta el Destinatario!"))};
+          std::string(coachRequestMessage("accettato", l)), missingRecipient(l)};
 }
 
 TxtAccettato SCR_TXT_ACCETTATO(std::string_view l) {
   return {std::string(lang3(l, "Confirm", "Conferma", "Confirma")),
           std::string(lang3(l, "COACH ADDED", "COACH AGGIUNTO", "COACH AÑADIDO")),
           std::string(lang3(l, "COACH ALREADY IN THE DATABASE", "COACH GIÀ PRESENTE NEL DATABASE",
-                            "COACH YA PRESENTE EN LA BASE DE DATOS"))};
+                            "COACH YA PRESENTE EN LA BASE DE DATOS")),
+          missingRecipient(l)};
 }
 
 TxtValuta SCR_TXT_VALUTA(std::string_view l) {
   return {std::string(coachRequestMessage("uno", l)), std::string(coachRequestMessage("due", l)),
-          std::string(coachRequestMessage("tre", l)),
-          std::string(lang3(l, "Missing Recipient!", "Destinatario Mancante!", "Falta el Destinatario!"))};
+          std::string(coachRequestMessage("tre", l)), missingRecipient(l)};
 }
 
 TxtPunti SCR_TXT_PUNTI(std::string_view l) {
@@ -124,8 +127,10 @@ void RequestAction::drawButtons(Renderer& r, std::initializer_list<const Button*
   }
 }
 
-void RequestAction::consume() {
-  if (isSocialId(RichiestaId)) app().social().graphRequest(RichiestaId, "DELETE", {}, {});
+bool RequestAction::consume() {
+  if (!isSocialId(RichiestaId)) return false;
+  app().social().graphRequest(RichiestaId, "DELETE", {}, {});
+  return true;
 }
 
 void RequestAction::removeRow() {
@@ -181,9 +186,11 @@ void OBJ_ACCETTATO::create() { txt_ = SCR_TXT_ACCETTATO(g().GlobalLingua); }
 void OBJ_ACCETTATO::released(float) {
   auto& coaches = g().ListaCoach;
   const std::string id = recipient();  // an unusable id never joins the list
-  if (std::find(coaches.begin(), coaches.end(), IdMittente) != coaches.end()) {
+  if (id.empty()) {
+    app().messages().show(txt_.TxtMancaDestinatario);
+  } else if (std::find(coaches.begin(), coaches.end(), id) != coaches.end()) {
     app().messages().show(txt_.TxtCoachPresente);
-  } else if (!id.empty()) {
+  } else {
     coaches.push_back(id);
     saveListFile(app(), g().File_Ini_Lista_Coach, coaches);
     app().messages().show(txt_.TxtCoachInserito);
@@ -240,9 +247,13 @@ void OBJ_VALUTA::draw(Renderer& r) {
 void OBJ_PUNTI::create() { txt_ = SCR_TXT_PUNTI(g().GlobalLingua); }
 
 void OBJ_PUNTI::released(float) {
-  g().PuntiUP += Punti;
-  writeSetting(app(), SettingsFile::kInfoBase, "PuntiUP", g().PuntiUP);
-  consume();
+  // An award that cannot be deleted would come back and pay again on every visit.
+  if (consume()) {
+    g().PuntiUP += Punti;
+    writeSetting(app(), SettingsFile::kInfoBase, "PuntiUP", g().PuntiUP);
+  } else {
+    app().diag().line("Premio senza id di richiesta: punti non incassati");
+  }
   removeRow();
 }
 

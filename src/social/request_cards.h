@@ -15,7 +15,7 @@ struct TxtVuoi {
 };
 TxtVuoi SCR_TXT_VUOI(std::string_view lingua);
 struct TxtAccettato {
-  std::string TxtConferma, TxtCoachInserito, TxtCoachPresente;
+  std::string TxtConferma, TxtCoachInserito, TxtCoachPresente, TxtMancaDestinatario;
 };
 TxtAccettato SCR_TXT_ACCETTATO(std::string_view lingua);
 struct TxtValuta {
@@ -87,8 +87,8 @@ class RequestAction : public AppObject {
   }
   void drawButtons(Renderer& r, std::initializer_list<const Button*> buttons) const;
   static bool on(const Button& b, float px) { return px > b.left && px < b.right; }
-  // Graph DELETE of the request (only a usable id).
-  void consume();
+  // Graph DELETE of the request; false (nothing sent) when its id is unusable.
+  bool consume();
   // The read plate over the card, and the row goes.
   void removeRow();
   // The sender to reply to; empty when missing or unusable.

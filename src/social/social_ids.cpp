@@ -1,9 +1,11 @@
 #include "social/social_ids.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 bool isSocialId(std::string_view id) {
-  if (id.empty() || id.size() > 64) return false;
+  if (id.empty() || id.size() > 64 || id == "none") return false;
   for (char c : id) {
     const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
     if (!ok) return false;
@@ -13,8 +15,9 @@ bool isSocialId(std::string_view id) {
 
 std::string recipientsText(const std::vector<std::string>& ids) {
   std::string to;
+  std::set<std::string_view> seen;
   for (const auto& id : ids)
-    if (isSocialId(id)) to += id + ",";
+    if (isSocialId(id) && seen.insert(id).second) to += id + ",";
   return to;
 }
 

@@ -106,6 +106,23 @@ TEST(Coaches, RequestAsksEveryCoachForPointsOnceTenWorkoutsAreDone) {
   EXPECT_EQ(appRequests(t).size(), 1u) << "the next request needs ten more workouts";
 }
 
+TEST(Coaches, WithNoUsableCoachRequestKeepsTheWorkoutsAndSaysSo) {
+  auto app = startOnHome();
+  TestApp& t = *app;
+  t.fakes().social->script("none", SocialAnswer{{"id", "none"}, {"name", "Nobody"}});
+  openCoaches(t, {"none", "x/y"}, 10);
+  EXPECT_EQ(t.g().StringaCoach, "");
+  t.frames(40);
+  EXPECT_TRUE(graphsFor(t, "none").empty()) << "no profile request to the no-id mark";
+  EXPECT_TRUE(t.fakes().images->requested.empty());
+  tapRequest(t);
+  t.frames(6);
+  EXPECT_EQ(t.g().RaccoltaPunti, 10);
+  EXPECT_FALSE(t.ini("Data_1.ini", "InfoBase", "RaccoltaPunti").has_value());
+  EXPECT_TRUE(appRequests(t).empty());
+  EXPECT_EQ(t.fakes().messages->shown, std::vector<std::string>{"You have not selected any coach!"});
+}
+
 TEST(Coaches, NineWorkoutsOrTheFirstCollectionStillAheadGiveNoRequest) {
   struct Case {
     double raccolta, prima;

@@ -231,7 +231,7 @@ TEST(Inbox, LeavingWithinTenFramesOfAcceptOrARatingSendsNothing) {
 }
 
 TEST(Inbox, AnUnusableSenderGetsMissingRecipientAndTheInvitationRowStays) {
-  for (const char* sender : {"", "1,2", "../me"}) {
+  for (const char* sender : {"", "1,2", "../me", "none"}) {
     SCOPED_TRACE(sender);
     auto app = startOnHome();
     TestApp& t = *app;
@@ -318,6 +318,45 @@ TEST(Inbox, EarnPointsAddsToTheStoredPoints) {
   EXPECT_EQ(std::stod(t.ini("Data_1.ini", "InfoBase", "PuntiUP").value_or("0")), 8);
   EXPECT_EQ(graphsFor(t, "r1", "DELETE").size(), 1u);
   EXPECT_EQ(graphsFor(t, "r2", "DELETE").size(), 1u);
+}
+
+TEST(Inbox, AnAwardWhoseRequestCannotBeDeletedPaysNothing) {
+  // Never deleted, it would come back and pay again on every visit.
+  for (const char* id : {"", "none", "r/2", "r,3"}) {
+    SCOPED_TRACE(id);
+    auto app = startOnHome();
+    TestApp& t = *app;
+    t.g().PuntiUP = 4;
+    openActiveInbox(t, json::array({request(id, "11", "Ada", "tre")}));
+    tapRowAt(t, rowOf<OBJ_PUNTI>(t), 100);
+    EXPECT_EQ(t.g().PuntiUP, 4);
+    EXPECT_FALSE(t.ini("Data_1.ini", "InfoBase", "PuntiUP").has_value());
+    EXPECT_TRUE(graphsFor(t, id, "DELETE").empty());
+    EXPECT_EQ(rowOf<OBJ_PUNTI>(t), nullptr) << "the card is marked read";
+  }
+}
+
+TEST(Inbox, NoReplyOrCoachEverGoesToAnUnusableSender) {
+  struct Case {
+    const char* sender;
+    const char* data;
+  };
+  for (const Case& c : {Case{"none", "accettato"}, Case{"", "accettato"}, Case{"1,2", "accettato"},
+                        Case{"none", "valuta"}}) {
+    SCOPED_TRACE(std::string(c.sender) + " " + c.data);
+    auto app = startOnHome();
+    TestApp& t = *app;
+    t.g().ListaCoach = {"none"};  // as an older list file may hold it
+    openActiveInbox(t, json::array({request("r1", c.sender, "Ada", c.data)}));
+    tapRowAt(t, all<RequestAction>(t)[0], 30);
+    t.frames(12);
+    EXPECT_EQ(t.fakes().messages->shown, std::vector<std::string>{"Missing Recipient!"});
+    EXPECT_TRUE(appRequests(t).empty());
+    EXPECT_EQ(t.g().ListaCoach, std::vector<std::string>{"none"});
+    EXPECT_TRUE(loadListFile(t.app(), "ListaCoach_1.ini").empty()) << "the list file is not written";
+    EXPECT_EQ(graphsFor(t, "r1", "DELETE").size(), 1u);
+    EXPECT_TRUE(all<RequestAction>(t).empty());
+  }
 }
 
 TEST(Inbox, RowsDoNotAnswerUnderTheCloseBar) {

@@ -255,3 +255,23 @@ TEST(FriendIds, AnIdThatCouldAddRecipientsOrChangeAPathMakesNoRowAndNeverReaches
   ASSERT_EQ(t.fakes().social->dialogs.size(), 1u);
   EXPECT_EQ(t.fakes().social->dialogs[0].params.at("to"), "7,");
 }
+
+TEST(FriendIds, AFriendListedTwiceGetsOneRowAndIsSentOnce) {
+  auto app = startOnHome(TestOptions{}, [](TestApp& t) {
+    saveListFile(t.app(), "ListaAmiciSelezionati_1.ini", {"9", "9", "none"});  // an older build's list
+  });
+  TestApp& t = *app;
+  openFriends(t, R"([{"name":"Ada","id":"7"},{"name":"Ada again","id":"7"},{"name":"Bo","id":"9"},)"
+                 R"({"name":"Nobody","id":"none"}])");
+  auto r = rows(t);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0]->AmicoCliccato, "7");
+  EXPECT_EQ(r[0]->NomeAmicoCliccato, "Ada");
+  EXPECT_EQ(r[1]->AmicoCliccato, "9");
+  tapRow(t, r[0]);
+  EXPECT_EQ(t.g().ListaAmiciDaInvitare, "9,7,");
+  pressBar(t, true);
+  t.frames(6);
+  ASSERT_EQ(t.fakes().social->dialogs.size(), 1u);
+  EXPECT_EQ(t.fakes().social->dialogs[0].params.at("to"), "9,7,");
+}
