@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/json.h"
 #include "platform/text_file.h"
 
 using nlohmann::json;
 
 bool fillSocialAnswer(const std::weak_ptr<SocialAnswer>& answer, const json& object) {
   auto owner = answer.lock();
-  if (!owner || !object.is_object()) return false;
-  for (const auto& [key, value] : object.items())
-    (*owner)[key] = value.is_string() ? value.get<std::string>()
-                                      : value.dump(-1, ' ', false, json::error_handler_t::replace);
+  // Too deep an answer is a failed one: turning it into text would exhaust the stack.
+  if (!owner || !object.is_object() || !jsonValueDepthWithin(object)) return false;
+  for (const auto& [key, value] : object.items()) (*owner)[key] = jsonText(value);
   return true;
 }
 
@@ -31,9 +31,15 @@ constexpr const char* kFriendNames[][2] = {
     {"100000000000016", "Francesca Lombardi"},
 };
 
+// The sandbox file may be edited by hand: a value of another type reads as missing.
 std::string text(const json& j, const char* key) {
   auto it = j.find(key);
   return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+long integerOr(const json& j, const char* key, long def) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_number_integer() ? it->get<long>() : def;
 }
 
 // "a, b,c" -> {a, b, c}
@@ -110,7 +116,7 @@ SandboxSocialNetworkClient::SandboxSocialNetworkClient(std::filesystem::path fil
 
 void SandboxSocialNetworkClient::init() {
   std::string content = readTextFile(file_);
-  json loaded = content.empty() ? json() : json::parse(content, nullptr, false);
+  json loaded = content.empty() ? json() : parseOutsideJson(content);
   if (looksLikeState(loaded)) {
     state_ = std::move(loaded);
     // Hand edits may drop the bookkeeping keys; they are rebuilt rather than trusted.
@@ -173,9 +179,9 @@ int SandboxSocialNetworkClient::graphRequest(const std::string& path, const std:
     // Every friend has played; the user's score is the one last posted.
     json scores = json::array();
     const json& user = state_["user"];
-    scores.push_back({{"user", {{"id", user.value("id", "")}, {"name", user.value("first_name", "") + " " +
-                                                                    user.value("last_name", "")}}},
-                      {"score", state_.value("score", 0)}});
+    scores.push_back({{"user", {{"id", text(user, "id")},
+                                {"name", text(user, "first_name") + " " + text(user, "last_name")}}},
+                      {"score", integerOr(state_, "score", 0)}});
     int score = 900;
     for (const auto& f : state_["friends"]) {
       scores.push_back({{"user", {{"id", text(f, "id")}, {"name", text(f, "name")}}}, {"score", score}});

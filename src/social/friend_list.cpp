@@ -9,15 +9,14 @@
 #include "kit/draw.h"
 #include "kit/loaders.h"
 #include "kit/scrollers.h"
+#include "platform/json.h"
 #include "social/social_ids.h"
 
 namespace {
 
 std::string textOf(const nlohmann::json& entry, const char* key) {
   auto it = entry.find(key);
-  if (it == entry.end()) return {};
-  return it->is_string() ? it->get<std::string>()
-                         : it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return it == entry.end() ? std::string() : jsonText(*it);
 }
 
 }  // namespace
@@ -44,7 +43,7 @@ void OBJ_LISTA_AMICI::timer(int n) {
   // A friend whose id could add recipients or change a path gets no row, nor does one listed twice.
   std::vector<std::pair<std::string, std::string>> friends;  // id, name
   std::set<std::string> seen;
-  nlohmann::json list = nlohmann::json::parse(data->second, nullptr, false);
+  nlohmann::json list = parseOutsideJson(data->second);
   if (list.is_array())
     for (const auto& entry : list) {
       if (!entry.is_object()) continue;

@@ -7,6 +7,7 @@
 #include "kit/draw.h"
 #include "kit/list_rows.h"
 #include "kit/scrollers.h"
+#include "platform/json.h"
 #include "social/social_ids.h"
 
 namespace {
@@ -92,11 +93,8 @@ void OBJ_LISTA_CLASSIFICATI::timer(int n) {
     return;
   }
   using nlohmann::json;
-  json list = json::parse(data->second, nullptr, false);
+  json list = parseOutsideJson(data->second);
   if (!list.is_array()) return;
-  auto text = [](const json& j) {
-    return j.is_string() ? j.get<std::string>() : j.dump(-1, ' ', false, json::error_handler_t::replace);
-  };
   int users = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     auto* row = runtime().create<OBJ_PULSANTE_CLASSIFICATO>(30, static_cast<float>(35 + 60 * i));
@@ -107,13 +105,13 @@ void OBJ_LISTA_CLASSIFICATI::timer(int n) {
       auto it = entry.find(key);
       if (it == entry.end()) continue;
       if (std::string_view(key) == "score") {
-        row->ScoreClassificato = text(*it);
+        row->ScoreClassificato = jsonText(*it);
         continue;
       }
       ++users;
       if (!it->is_object()) continue;
-      if (auto name = it->find("name"); name != it->end()) row->NomeAmicoCliccato = text(*name);
-      if (auto id = it->find("id"); id != it->end()) row->AmicoCliccato = text(*id);
+      if (auto name = it->find("name"); name != it->end()) row->NomeAmicoCliccato = jsonText(*name);
+      if (auto id = it->find("id"); id != it->end()) row->AmicoCliccato = jsonText(*id);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "kit/navigation.h"
 #include "kit/screen_frame.h"
 #include "kit/style.h"
+#include "platform/json.h"
 #include "social/obj_main_social.h"
 #include "social/request_cards.h"
 
@@ -57,11 +58,8 @@ void OBJ_RICHIESTE_RICEVUTE::timer(int n) {
 
 void OBJ_RICHIESTE_RICEVUTE::fill(const std::string& data) {
   using nlohmann::json;
-  json list = json::parse(data, nullptr, false);
+  json list = parseOutsideJson(data);
   if (!list.is_array()) return;
-  auto text = [](const json& j) {
-    return j.is_string() ? j.get<std::string>() : j.dump(-1, ' ', false, json::error_handler_t::replace);
-  };
   int senders = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     auto* card = runtime().create<OBJ_POP_RICHIESTA>(0, static_cast<float>(79 + 229 * i));
@@ -75,15 +73,15 @@ void OBJ_RICHIESTE_RICEVUTE::fill(const std::string& data) {
       if (std::string_view(key) == "from") {
         ++senders;
         if (it->is_object()) {
-          if (auto name = it->find("name"); name != it->end()) card->NomeAmico = text(*name);
-          if (auto id = it->find("id"); id != it->end()) card->IdMittente = text(*id);
+          if (auto name = it->find("name"); name != it->end()) card->NomeAmico = jsonText(*name);
+          if (auto id = it->find("id"); id != it->end()) card->IdMittente = jsonText(*id);
         }
       } else if (std::string_view(key) == "message") {
-        card->MessageAmico = text(*it);
+        card->MessageAmico = jsonText(*it);
       } else if (std::string_view(key) == "data") {
-        card->Data = text(*it);
+        card->Data = jsonText(*it);
       } else {
-        card->RichiestaId = text(*it);
+        card->RichiestaId = jsonText(*it);
       }
     }
   }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json.h"
+
 bool isSocialId(std::string_view id) {
   if (id.empty() || id.size() > 64 || id == "none") return false;
   for (char c : id) {
@@ -23,10 +25,8 @@ std::string recipientsText(const std::vector<std::string>& ids) {
 
 std::vector<std::string> jsonListItems(std::string_view text) {
   std::vector<std::string> out;
-  nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json list = parseOutsideJson(text);
   if (!list.is_array()) return out;
-  for (const auto& item : list)
-    out.push_back(item.is_string() ? item.get<std::string>()
-                                   : item.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  for (const auto& item : list) out.push_back(jsonText(item));
   return out;
 }

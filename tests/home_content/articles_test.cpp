@@ -178,8 +178,11 @@ TEST_F(ArticlesScreen, ShortFeedShowsTheArticlesItHas) {
 // Bodies that are not a list of articles are handled as a failed answer: no cards, the loaders
 // go on, nothing is opened; items that lack keys or carry other addresses read as "none".
 TEST_F(ArticlesScreen, MalformedFeedsNeverBuildWhatIsNotThere) {
-  for (const std::string body : {"not json at all", R"({"titolo":"A"})", R"({"default":5})", "42", "", "[1,"}) {
-    SCOPED_TRACE(body);
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');  // refused before it is read
+  for (const std::string& body : {std::string("not json at all"), std::string(R"({"titolo":"A"})"),
+                                  std::string(R"({"default":5})"), std::string("42"), std::string(), std::string("[1,"),
+                                  deep}) {
+    SCOPED_TRACE(body.substr(0, 20));
     feed(body);
     open();
     idle(60);
@@ -310,6 +313,9 @@ TEST(ArticlesFeed, ReadsTheListUnderDefault) {
   EXPECT_TRUE(readArticlesFeed("[]"));
   EXPECT_FALSE(readArticlesFeed("{}"));
   EXPECT_FALSE(readArticlesFeed("[{]"));
+  const std::string article = R"({"titolo":"T"})";
+  EXPECT_TRUE(readArticlesFeed(std::string(63, '[') + article + std::string(63, ']'))) << "64 levels with the list";
+  EXPECT_FALSE(readArticlesFeed(std::string(64, '[') + article + std::string(64, ']')));
 }
 
 }  // namespace

@@ -167,6 +167,32 @@ TEST(FakeHttpClient, RecordsRequestsAndDeliversScriptedAnswers) {
   EXPECT_EQ(events[0].status, kHttpNetworkError);
 }
 
+TEST(JsonReader, NestingDeeperThanTheBoundIsRefusedBeforeConversion) {
+  auto nest = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  struct Case {
+    std::string text;
+    bool read;
+  };
+  const Case cases[] = {
+      {nest(kMaxJsonDepth), true},
+      {nest(kMaxJsonDepth + 1), false},
+      {nest(100000), false},
+      {"{\"a\":" + std::string(100000, '{') + "}", false},  // unbalanced as well
+      {"{\"a\":\"" + std::string(1000, '[') + "\"}", true},  // brackets in a text do not nest
+      {"{\"a\":\"\\\"" + std::string(1000, '{') + "\"}", true},  // nor after an escaped quote
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 24));
+    EXPECT_EQ(decodeJson(c.text).has_value(), c.read);
+    EXPECT_EQ(!parseOutsideJson(c.text).is_discarded(), c.read);
+    EXPECT_EQ(jsonDepthWithin(c.text), c.read);
+  }
+  nlohmann::json deep = nlohmann::json::array();
+  for (int i = 0; i < 100000; ++i) deep = nlohmann::json::array({std::move(deep)});
+  EXPECT_FALSE(jsonValueDepthWithin(deep));
+  EXPECT_TRUE(jsonValueDepthWithin(parseOutsideJson(nest(kMaxJsonDepth))));
+}
+
 TEST(JsonReader, ObjectsArraysAndMalformedText) {
   auto obj = decodeJson(R"({"a":1,"b":[1,2]})");
   ASSERT_TRUE(obj);

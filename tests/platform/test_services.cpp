@@ -280,6 +280,69 @@ TEST(SocialSandbox, ScriptedDenialAndDamagedFiles) {
   EXPECT_EQ(diag.lines.size(), 1u);
 }
 
+TEST(SocialSandbox, ADeeplyNestedFileIsKeptAsideAndAFreshNetworkStarts) {
+  TempFolder dir;
+  RecordingDiagnostics diag;
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  std::ofstream(dir / "social.json") << R"({"user":{"id":"7"},"requests":[],"friends":)" + deep + "}";
+  SandboxSocialNetworkClient s(dir / "social.json", diag);
+  s.init();
+  EXPECT_EQ(s.state()["user"]["id"], "100000000000001");
+  EXPECT_EQ(diag.lines.size(), 1u);
+  int aside = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    aside += e.path().filename() != "social.json" && readTextFile(e.path()).size() > deep.size();
+  EXPECT_EQ(aside, 1) << "the damaged file is kept";
+  s.login({});
+  frames(s, SandboxSocialNetworkClient::kLoginDelayFrames);
+  auto friends = std::make_shared<SocialAnswer>();
+  s.graphRequest("me/friends", {}, friends);
+  frames(s, SandboxSocialNetworkClient::kAnswerDelayFrames);
+  EXPECT_GE(json::parse((*friends)["data"]).size(), 12u);
+}
+
+TEST(SocialSandbox, ValuesOfTheWrongTypeReadAsMissing) {
+  TempFolder dir;
+  RecordingDiagnostics diag;
+  json odd = SandboxSocialNetworkClient::sampleState();
+  odd["score"] = "lots";
+  odd["user"]["id"] = 100000000000001;
+  odd["user"]["first_name"] = json::array();
+  odd["login"] = 1;
+  odd["friends"] = json::array({{{"id", 12}, {"name", 3}}, "Ada", nullptr});
+  odd["requests"] = json::array({{{"id", 5}}, 7});
+  std::ofstream(dir / "social.json") << odd.dump();
+  SandboxSocialNetworkClient s(dir / "social.json", diag);
+  s.init();
+  s.login({});
+  frames(s, SandboxSocialNetworkClient::kLoginDelayFrames);
+  EXPECT_EQ(s.status(), "AUTHORISED") << "a login mode of another type is the default";
+  auto scores = std::make_shared<SocialAnswer>(), profile = std::make_shared<SocialAnswer>(),
+       deleted = std::make_shared<SocialAnswer>();
+  s.graphRequest("100000000000001/scores", {}, scores);
+  s.graphRequest("12", {}, profile);
+  s.graphRequest("5", "DELETE", {}, deleted);
+  s.appRequestDialog({{"to", "12,"}, {"data", "vuoi"}, {"message", "m"}});
+  frames(s, SandboxSocialNetworkClient::kAnswerDelayFrames);
+  const json board = json::parse((*scores)["data"]);
+  EXPECT_EQ(board[0]["user"]["id"], "");
+  EXPECT_EQ(board[0]["user"]["name"], " User") << "the first name of another type is missing";
+  EXPECT_EQ(board[0]["score"], 0);
+  EXPECT_TRUE(profile->empty()) << "a friend whose id is a number is not known by it";
+  EXPECT_TRUE(deleted->empty());
+  EXPECT_EQ(s.state()["requests"].size(), 2u);
+}
+
+TEST(SocialSandbox, AnAnswerNestedTooDeepIsNeverFilledIn) {
+  json deep = json::array();
+  for (int i = 0; i < 100000; ++i) deep = json::array({std::move(deep)});
+  auto answer = std::make_shared<SocialAnswer>();
+  EXPECT_FALSE(fillSocialAnswer(answer, json{{"data", std::move(deep)}}));
+  EXPECT_TRUE(answer->empty());
+  EXPECT_TRUE(fillSocialAnswer(answer, json{{"data", json::array({1, "a"})}, {"name", "Ada"}}));
+  EXPECT_EQ(*answer, (SocialAnswer{{"data", R"([1,"a"])"}, {"name", "Ada"}}));
+}
+
 // ---- social fake ----
 
 TEST(FakeSocialNetwork, ScriptedStatusesAndAnswers) {
