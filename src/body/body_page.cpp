@@ -119,7 +119,7 @@ void BodyPage::create() {
 void BodyPage::layOut() {
   const AppGlobals& gl = g();
   const double w = gl.AreaSinistra - 2 * kMarginX;
-  double y = 79 + gl.HeaderH + 30 + kBandH;
+  double y = kit::contentTop(gl) + 30 + kBandH;
   double bottom = 0;
   bool firstTitle = true;
   auto title = [&](const std::string& text) {
@@ -241,7 +241,7 @@ void BodyPage::roomEnd() {
 void BodyPage::draw(Renderer& r) {
   const AppGlobals& gl = g();
   SCR_DRAW_IMMAGINE_HEAD(*this, band_, r);
-  const float top = static_cast<float>(79 + gl.HeaderH + kBandH);
+  const float top = static_cast<float>(kit::contentTop(gl) + kBandH);
   r.drawSpriteStretched(kit::kSprPixel, 0, 0, top, static_cast<float>(gl.AreaSinistra),
                         static_cast<float>(kPageHeight), kit::kGrigioPagina);
   if (!variant_.wholePage) return;

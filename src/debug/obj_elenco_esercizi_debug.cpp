@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kTopBar = 79;
 constexpr float kBottomMargin = 60;
 // The English clips of a card, in the order they stack.
 constexpr const char* kTipi[] = {"SENONCELAFAI", "CONSIGLIO_A", "CONSIGLIO_B", "NOME"};
@@ -39,7 +38,7 @@ void OBJ_ELENCO_ESERCIZI_DEBUG::create() {
   parts.recordPrevious = true;
   ScreenFrame::build(*this, parts);
 
-  QuiY = kTopBar + gl.HeaderH + 25;
+  QuiY = kit::contentTop(gl) + 25;
   riposo_ = gl.GlobalTotaleEsercizi <= 0;
   for (std::size_t k = 0; k < cat.rows.size(); ++k) {
     const CatalogueRow& row = cat.rows[k];
@@ -62,7 +61,7 @@ void OBJ_ELENCO_ESERCIZI_DEBUG::create() {
 
   ScreenFrame::contentHeight(*this, QuiY + 70);
   ScreenFrame::header(*this, gl.ColoreHeader, gl.GlobalTitoloProgramma, gl.AreaSinistra);
-  SfondoScrollY = kTopBar + gl.HeaderH;
+  SfondoScrollY = kit::contentTop(gl);
   SfondoScrollH = runtime().roomHeight() - kBottomMargin - SfondoScrollY;
   SCR_ANALYTICS_SCREEN_VIEW(app());
 }
@@ -76,7 +75,7 @@ void OBJ_ELENCO_ESERCIZI_DEBUG::draw(Renderer& r) {
     return;
   }
   const float h = static_cast<float>(app().assets().height(kSprRiposo));
-  const float centreY = static_cast<float>(kTopBar) + h / 2 + 50;
+  const float centreY = static_cast<float>(kit::kTopBar) + h / 2 + 50;
   kit::drawCentred(app(), r, kSprRiposo, col / 2, centreY, 0);
   r.drawText(col / 2, centreY + h / 2 + 70, txtRiposo_.TxtTornaDomani,
              TextStyle{.font = "OpenSans18", .color = kBlack, .halign = HAlign::Center, .valign = VAlign::Middle,

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float kTop = 150;        // the coloured top of a card
-constexpr float kTopBar = 79;      // the top bar over the column
 constexpr float kBandMargin = 40;  // taps under the top bar start this far below it
 constexpr float kSmallHeight = 150, kSmallDetailsHeight = 200;
 constexpr float kSectionHeight = 250;
@@ -44,7 +43,7 @@ void HomeCard::step() {
 bool HomeCard::tapCounts(double releaseY) const {
   const AppGlobals& gl = g();
   const double camY = runtime().camera().y;
-  const ContentBand band{camY + kTopBar + kBandMargin, camY + gl.Altezza};
+  const ContentBand band{camY + kit::kTopBar + kBandMargin, camY + gl.Altezza};
   return inputOpen(gl) && band.contains(releaseY);
 }
 

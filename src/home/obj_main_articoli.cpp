@@ -85,9 +85,9 @@ void OBJ_MAIN_ARTICOLI::create() {
   ScreenFrame::header(*this, kit::kGrigioScuro, TitoloRoom, gl.AreaSinistra);
 
   if (rt.instanceCount(OBJ_LOADER_LINE::kName) == 0) {
-    auto* line = rt.create<OBJ_LOADER_LINE>(0, static_cast<float>(79 + gl.HeaderH));
+    auto* line = rt.create<OBJ_LOADER_LINE>(0, static_cast<float>(kit::contentTop(gl)));
     line->LoaderX = 0;
-    line->LoaderY = 79 + gl.HeaderH;
+    line->LoaderY = kit::contentTop(gl);
     line->LoaderW = gl.AreaSinistra;
   }
   if (rt.instanceCount(OBJ_LOADER_SPINNER::kName) == 0) rt.create<OBJ_LOADER_SPINNER>();

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr float kTopBar = 79;
 constexpr float kBandH = 300;
 constexpr float kColumnTop = 379;
 constexpr int kBehindCards = 100;  // draws under the cards
@@ -165,7 +164,7 @@ void OBJ_MAIN_HOME::draw(Renderer& r) {
   const float w = static_cast<float>(gl.AreaSinistra);
 
   // The header band scrolls at half speed behind the cards.
-  const float band = kTopBar + camY / 2;
+  const float band = kit::kTopBar + camY / 2;
   r.drawRect(0, band, w, band + kBandH, gl.ColoreHeader, 0.7f);
   if (app().assets().isSprite(kSprScritta)) r.drawSprite(kSprScritta, 0, 80, 85 + camY / 2, 0.5f, 0.5f);
   if (app().assets().isSprite(kSprTrainer)) r.drawSprite(kSprTrainer, 0, 50, band);

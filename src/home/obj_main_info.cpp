@@ -75,7 +75,7 @@ void OBJ_MAIN_INFO::setup() {
 
 void OBJ_MAIN_INFO::drawGui(Renderer& r) {
   const float w = static_cast<float>(g().AreaSinistra);
-  r.drawSpriteStretched("SPR_PIXEL_NERO_TRASPARENTE", 0, 0, 79, w, 40);  // the picture itself is 80 % black
+  r.drawSpriteStretched("SPR_PIXEL_NERO_TRASPARENTE", 0, 0, kit::kTopBar, w, 40);  // the picture itself is 80 % black
   r.drawText(w / 2, 99, TitoloInfo,
              TextStyle{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle});
 }

@@ -36,7 +36,7 @@ void OBJ_MAIN_RISORSE::create() {
   gl.StanzaPrecedente = 6;
   PlaccaPiccola_W = (gl.AreaSinistra - 75) / 2;
 
-  QuiY = 79 + gl.HeaderH + 30;
+  QuiY = kit::contentTop(gl) + 30;
   SCR_MAIN_RISORSE();
 
   // The first entry of a run rebuilds the screen at its full height; later entries fit at once.

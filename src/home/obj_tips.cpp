@@ -72,7 +72,7 @@ void OBJ_TIPS::create() {
   ScreenFrame::build(*this);
 
   const TipsFile file = readTipsFile(app());
-  AltezzaRoom = buildTipCards(*this, file, 79 + gl.HeaderH + 25, gl.AreaSinistra - 100);
+  AltezzaRoom = buildTipCards(*this, file, kit::contentTop(gl) + 25, gl.AreaSinistra - 100);
   const bool restarting = applyTallScreenRule(*this, AltezzaRoom);
 
   ScreenFrame::header(*this, BluFace, txt.TitoloStanza, gl.AreaSinistra);
@@ -85,7 +85,7 @@ void OBJ_TIPS::create() {
 void OBJ_TIPS::draw(Renderer& r) {
   const AppGlobals& gl = g();
   const float w = static_cast<float>(gl.AreaSinistra);
-  const float top = static_cast<float>(79 + gl.HeaderH), bottom = static_cast<float>(AltezzaRoom);
+  const float top = static_cast<float>(kit::contentTop(gl)), bottom = static_cast<float>(AltezzaRoom);
   if (bottom <= top) return;
   r.drawRect(0, top, w, bottom, kit::kGrigioSfondo);
   constexpr float kShadow[] = {0.30f, 0.25f, 0.20f, 0.15f, 0.10f, 0.05f, 0.02f};

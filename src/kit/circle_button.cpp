@@ -18,7 +18,7 @@ constexpr float kGrow = 0.2f;
 void OBJ_CERCHIO_BUTTON::create() {
   const AppGlobals& gl = g();
   CerchioX = gl.AreaSinistra - 41;
-  CerchioY = 79 + gl.HeaderH;
+  CerchioY = kit::contentTop(gl);
   ColoreIcona = gl.ColoreHeader;
   SpriteIcona = kit::kSprInfo;
 }

@@ -9,7 +9,6 @@
 #include "core/screen_table.h"
 
 namespace {
-constexpr float kTopBar = 79;
 }  // namespace
 
 const char* backArrowSprite(App& app) {
@@ -49,9 +48,9 @@ void OBJ_HEADER::drawGui(Renderer& r) {
   const AppGlobals& gl = g();
   const float h = static_cast<float>(gl.HeaderH);
   const Color ink = chiaro() ? kit::kGrigio : kWhite;
-  r.drawRect(0, kTopBar, static_cast<float>(LarghezzaHeader), kTopBar + h, gl.ColoreHeader);
-  kit::drawCentred(app(), r, arrow_, h / 2, kTopBar + h / 2, 0, rotation_, ink, alpha_);
-  r.drawText(h + 10, kTopBar + h / 2, TitoloHeader,
+  r.drawRect(0, kit::kTopBar, static_cast<float>(LarghezzaHeader), kit::kTopBar + h, gl.ColoreHeader);
+  kit::drawCentred(app(), r, arrow_, h / 2, kit::kTopBar + h / 2, 0, rotation_, ink, alpha_);
+  r.drawText(h + 10, kit::kTopBar + h / 2, TitoloHeader,
              TextStyle{.font = "OpenSans14bold", .color = ink, .alpha = alpha_, .halign = HAlign::Left,
                        .valign = VAlign::Middle});
 }
@@ -61,7 +60,7 @@ void OBJ_HEADER::drawGui(Renderer& r) {
 void SCR_DRAW_IMMAGINE_HEAD(AppObject& caller, const PictureBand& band, Renderer& r) {
   if (band.ImmagineHead.empty() || band.ImmagineHead == "none") return;
   const AppGlobals& g = caller.g();
-  const float top = caller.runtime().camera().y / 2 + kTopBar + static_cast<float>(g.HeaderH);
+  const float top = caller.runtime().camera().y / 2 + kit::kTopBar + static_cast<float>(g.HeaderH);
   const float h = static_cast<float>(band.AltezzaImmagineHead);
   const float w = static_cast<float>(g.AreaSinistra);
   r.drawRect(0, top, w, top + h, band.ColoreImmagineHead, 0.5f);

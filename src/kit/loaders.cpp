@@ -83,7 +83,7 @@ void OBJ_LOADER_SPINNER::paint(Renderer& r, float cx, float cy) {
 
 void OBJ_LOADER_SPINNER::draw(Renderer& r) {
   const AppGlobals& gl = g();
-  paint(r, static_cast<float>(gl.AreaSinistra / 2), static_cast<float>(79 + gl.HeaderH + 80));
+  paint(r, static_cast<float>(gl.AreaSinistra / 2), static_cast<float>(kit::contentTop(gl) + 80));
 }
 
 void OBJ_LOADER_SPINNER_GUI::drawGui(Renderer& r) {

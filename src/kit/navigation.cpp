@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kTopBar = 79;
 constexpr float kArrowZoneWidth = 90;
 constexpr int kArmTimer = 0;
 constexpr float kCloseRadius = 25;
@@ -30,7 +29,7 @@ ScreenId notSelf(App& app, ScreenId target) {
 
 bool inArrowZone(App& app, float x, float y) {
   const Camera& cam = app.runtime().camera();
-  const float top = cam.y + kTopBar;
+  const float top = cam.y + kit::kTopBar;
   return x > cam.x && x < cam.x + kArrowZoneWidth && y > top && y < top + app.globals().HeaderH;
 }
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kTopBar = 79;
 
 struct EntryText {
   const char* it;
@@ -70,7 +69,7 @@ void OBJ_ICONA_SETTING::drawGui(Renderer& r) {
 void OBJ_SOLO_MENU_SETTING::create() {
   const AppGlobals& gl = g();
   menu_ = SCR_MOD_MENU_LATO(gl);
-  h_ = (gl.Altezza - kTopBar) / MenuLato::kEntries;
+  h_ = (gl.Altezza - kit::kTopBar) / MenuLato::kEntries;
   w_ = gl.Larghezza - gl.AreaSinistra;
   // On a display narrower than the usual 576 the column shrinks: labels shrink to fit it, and go
   // when they would be unreadable, rather than run off the screen.
@@ -96,7 +95,7 @@ void OBJ_SOLO_MENU_SETTING::globalRelease(float px, float py) {
 
 int OBJ_BARRA_LATO::entryAt(double screenY) const {
   for (int n = 1; n <= MenuLato::kEntries; ++n) {
-    const double top = kTopBar + (n - 1) * h_, bottom = kTopBar + n * h_;
+    const double top = kit::kTopBar + (n - 1) * h_, bottom = kit::kTopBar + n * h_;
     if (screenY > top && screenY < bottom) return n;
   }
   return 0;
@@ -128,7 +127,7 @@ void OBJ_BARRA_LATO::drawGui(Renderer& r) {
   const Color ink = style == 1 ? kWhite : gl.ColoreScritteMenu;
   const Color separator = gl.ColoreBarraMenu == kWhite ? kBlack : kWhite;
   for (int n = 1; n <= MenuLato::kEntries; ++n) {
-    const float top = kTopBar + (n - 1) * h;
+    const float top = kit::kTopBar + (n - 1) * h;
     if (style == 1) {
       r.drawSpriteStretched(kit::kSprPixelMenu[n - 1], 0, left, top, w, h, kWhite, 0.9f);
     } else {
@@ -140,19 +139,19 @@ void OBJ_BARRA_LATO::drawGui(Renderer& r) {
       r.drawText(left + w / 2, top + h / 2, menu_.SCRITTA[n], labelStyle(ink, labelScale_[n]));
   }
   // The menu's left edge.
-  r.drawRect(left, kTopBar, left + 1, kTopBar + MenuLato::kEntries * h, kBlack, 0.3f);
+  r.drawRect(left, kit::kTopBar, left + 1, kit::kTopBar + MenuLato::kEntries * h, kBlack, 0.3f);
 }
 
 // ---- the colour column (unused in the app's flows) ----
 
 ColoriBarraDx SCR_COLORI_BARRA_DX_CREATE(const AppGlobals& g) {
-  return ColoriBarraDx{(g.Altezza - kTopBar) / MenuLato::kEntries, g.Larghezza - g.AreaSinistra};
+  return ColoriBarraDx{(g.Altezza - kit::kTopBar) / MenuLato::kEntries, g.Larghezza - g.AreaSinistra};
 }
 
 void SCR_COLORI_BARRA_DX(const ColoriBarraDx& c, double centro, const AppGlobals& g, Renderer& r) {
   const float x = static_cast<float>(centro + 186), h = static_cast<float>(c.h), w = static_cast<float>(c.w);
   for (int n = 0; n < MenuLato::kEntries; ++n)
-    r.drawSpriteStretched(kit::kSprPixelMenu[n], 0, x, kTopBar + n * h, w, h);
+    r.drawSpriteStretched(kit::kSprPixelMenu[n], 0, x, kit::kTopBar + n * h, w, h);
   r.drawSpriteStretched(kit::kSprPixelMenu[6], 0, static_cast<float>(g.AreaSinistra), static_cast<float>(g.Altezza) - 40,
                         w, h);
 }

@@ -1,8 +1,15 @@
 #pragma once
+#include "core/app_globals.h"
 #include "platform/color.h"
 
-// Colours and picture names the interface kit shares between its widgets.
+// The app's metrics, palette and the picture names the interface kit shares between its widgets.
 namespace kit {
+
+// The top bar's height: every main screen's header and content start below it.
+inline constexpr int kTopBar = 79;
+
+// Where a screen's content starts: under the top bar and the header band.
+inline double contentTop(const AppGlobals& g) { return kTopBar + g.HeaderH; }
 
 // The app's palette: every colour more than one place paints is named here once.
 // Greens

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "kit/draw.h"
+#include "kit/style.h"
 
 namespace {
 constexpr float kMiddle = 35.5f;  // (79 - 8) / 2
@@ -10,7 +11,7 @@ constexpr float kMiddle = 35.5f;  // (79 - 8) / 2
 void OBJ_BARRA_SU::drawGui(Renderer& r) {
   const InterfacciaApp look = SCR_INTERFACCIA_APP(app());
   const AppGlobals& gl = g();
-  r.drawRect(0, 0, static_cast<float>(gl.Larghezza), static_cast<float>(kAltezza), gl.ColoreHeader);
+  r.drawRect(0, 0, static_cast<float>(gl.Larghezza), static_cast<float>(kit::kTopBar), gl.ColoreHeader);
   kit::drawCentred(app(), r, look.LogoSopra, 33, kMiddle, 0, 0, look.ColoreLogo, 1, 0.5f);
   r.drawText(77, kMiddle, look.TitoloAPP,
              TextStyle{.font = "OpenSans14bold", .color = look.ColoreTitoloApp, .halign = HAlign::Left,

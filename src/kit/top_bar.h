@@ -1,12 +1,11 @@
 #pragma once
 #include "core/app_object.h"
 
-// The 79-high band across the top of a main screen with the app's logo and title, in the
+// The band across the top (kit::kTopBar high) of a main screen with the app's logo and title, in the
 // current screen's accent colour. Cheap: it reads only configuration values each frame.
 class OBJ_BARRA_SU final : public AppObject {
  public:
   static constexpr const char* kName = "OBJ_BARRA_SU";
-  static constexpr double kAltezza = 79;
   void drawGui(Renderer& r) override;
 };
 

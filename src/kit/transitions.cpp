@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kCovered = 1100;  // radius at which a circle covers the screen
 constexpr float kGrowth = 111;
-constexpr float kTopBar = 79;
 constexpr int kScriptTimer = 0;
 constexpr float kEps = 1e-4f;
 
@@ -178,10 +177,10 @@ void OBJ_ANIMA_BACK::drawGui(Renderer& r) {
   r.drawRect(px, 0, px + w, h, ColoreRettangolo, panelAlpha_);
   static constexpr float kShadow[4] = {0.4f, 0.3f, 0.2f, 0.1f};
   for (int i = 0; i < 4; ++i) r.drawRect(px - 1 - i, 0, px - i, h, kBlack, kShadow[i]);
-  r.drawRect(px, kTopBar, px + w, kTopBar + hh, ColoreRettangolo);
-  r.drawRect(px, kTopBar, px + hh, kTopBar + hh, kWhite, 0.3f);
-  kit::drawCentred(app(), r, arrow_, px + hh / 2, kTopBar + hh / 2, 0, 0, kWhite);
-  r.drawText(px + hh + 10, kTopBar + hh / 2, TestoHeader,
+  r.drawRect(px, kit::kTopBar, px + w, kit::kTopBar + hh, ColoreRettangolo);
+  r.drawRect(px, kit::kTopBar, px + hh, kit::kTopBar + hh, kWhite, 0.3f);
+  kit::drawCentred(app(), r, arrow_, px + hh / 2, kit::kTopBar + hh / 2, 0, 0, kWhite);
+  r.drawText(px + hh + 10, kit::kTopBar + hh / 2, TestoHeader,
              TextStyle{.font = "OpenSans14bold", .color = kWhite, .valign = VAlign::Middle});
   if (!wide()) paintSideWhite(gl, r);
 }
@@ -196,7 +195,7 @@ void OBJ_ANIMA_AREA_SINISTRA::began() {
   colourBottom_ = y;
   bodyTop_ = y;
   bodyBottom_ = y + 100;
-  line_ = kTopBar + static_cast<float>(gl.HeaderH);
+  line_ = static_cast<float>(kit::contentTop(gl));
   speed_ = (y - line_) / 7;
   mayRecolour_ = y >= line_ + 30;
   colourFade_ = 0;
@@ -253,8 +252,8 @@ void OBJ_ANIMA_AREA_SINISTRA::drawGui(Renderer& r) {
                TextStyle{.font = "OpenSans18", .color = kit::kVerdeScuro, .alpha = picture_, .halign = HAlign::Right,
                          .scale = 0.7f});
   }
-  if (recoloured_) r.drawRect(0, kTopBar, area, kTopBar + hh, ColoreRettangoloA);
-  paintSideWhite(gl, r, kTopBar);
+  if (recoloured_) r.drawRect(0, kit::kTopBar, area, kit::kTopBar + hh, ColoreRettangoloA);
+  paintSideWhite(gl, r, kit::kTopBar);
 }
 
 // ---- wipes ----

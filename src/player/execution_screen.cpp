@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr float kTopBar = 79;
 constexpr float kAnimY = 512;
 constexpr float kScala = 1.5f;
 constexpr int kFrasiAudio = 3;  // coaching clips of an exercise
@@ -163,7 +162,7 @@ void ExecutionScreen::step() {
 void ExecutionScreen::draw(Renderer& r) {
   const AppGlobals& gl = g();
   const float W = static_cast<float>(gl.Larghezza);
-  r.drawText(W - 20, kTopBar + 24, gl.GlobalTitoloProgramma,
+  r.drawText(W - 20, kit::kTopBar + 24, gl.GlobalTitoloProgramma,
              TextStyle{.font = "OpenSans14", .color = kit::kGrigioAntracite, .halign = HAlign::Right});
   char counter[32];
   std::snprintf(counter, sizeof counter, "%d/%d", number_, gl.GlobalTotaleEsercizi);

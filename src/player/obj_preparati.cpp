@@ -18,7 +18,6 @@
 namespace {
 
 constexpr float kPanelBottom = 512;
-constexpr float kTopBar = 79;
 constexpr float kAnimCountdownY = 738, kAnimInstructionsY = 306;
 constexpr int kAnimDepth = -11;  // in front of the screen's other content
 constexpr int kBandDepth = kAnimDepth - 1;  // the warning band covers the figure's feet
@@ -140,8 +139,8 @@ void OBJ_PREPARATI::drawGui(Renderer& r) {
   const float W = static_cast<float>(gl.Larghezza);
   r.drawRect(0, 0, W, kPanelBottom, kit::kGrigioPagina);
   r.drawLine(0, kPanelBottom - 0.5f, W, kPanelBottom - 0.5f, 1, kit::kGrigioRiga);
-  r.drawText(20, kTopBar + 20, heading_, TextStyle{.font = "OpenSans24bold", .color = kit::kGrigioAntracite});
-  r.drawText(W - 20, kTopBar + 24, gl.GlobalTitoloProgramma,
+  r.drawText(20, kit::kTopBar + 20, heading_, TextStyle{.font = "OpenSans24bold", .color = kit::kGrigioAntracite});
+  r.drawText(W - 20, kit::kTopBar + 24, gl.GlobalTitoloProgramma,
              TextStyle{.font = "OpenSans14", .color = kit::kGrigioAntracite, .halign = HAlign::Right});
   char counter[32];
   std::snprintf(counter, sizeof counter, "%d/%d", number_, total_);

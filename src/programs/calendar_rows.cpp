@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr float kTopBar = 79;
 constexpr Color kGiallo{251, 199, 51};
 
 // Total seconds of a day: pause and work, the work twice for an exercise done on each side in
@@ -36,7 +35,7 @@ bool calendarRowTapped(const AppObject& row, float px, float py, double height) 
   if (!inputOpen(gl)) return false;
   if (!(px >= row.x && px < row.x + gl.AreaSinistra && py >= row.y && py < row.y + height)) return false;
   const Camera& cam = row.runtime().camera();
-  return ContentBand{cam.y + kTopBar + gl.HeaderH + 30, cam.y + gl.Altezza}.contains(py);
+  return ContentBand{cam.y + kit::kTopBar + gl.HeaderH + 30, cam.y + gl.Altezza}.contains(py);
 }
 
 // The day's cursor, then the left-column ripple in the program colour to its screen.

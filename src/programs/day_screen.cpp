@@ -14,7 +14,6 @@
 #include "services/program_files.h"
 
 namespace {
-constexpr double kTopBar = 79;
 constexpr const char* kSprRiposo = "SPR_RIPOSO_ESECUZIONE";
 }  // namespace
 
@@ -62,7 +61,7 @@ void ProgramDayScreen::create() {
   title_ = txt_.TxtWorkout + " " + std::to_string(gl.GlobalGiornoCorrente);
 
   // ---- tip ----
-  const double listTop = kTopBar + gl.HeaderH + day_layout::kTitleBandH;  // 221
+  const double listTop = kit::contentTop(gl) + day_layout::kTitleBandH;  // 221
   double tipH = 0, tipSpace = 0;
   if (n_ > 0 && (v.tipForEveryone || gl.NumeroAllenamenti < 2)) {
     auto* tip = rt.create<OBJ_ITEM_AVVISO>(25, static_cast<float>(listTop + 25));
@@ -122,7 +121,7 @@ void ProgramDayScreen::create() {
 void ProgramDayScreen::draw(Renderer& r) {
   const AppGlobals& gl = g();
   const double col = gl.AreaSinistra;
-  const double bandTop = kTopBar + gl.HeaderH;
+  const double bandTop = kit::contentTop(gl);
   if (n_ > 0) day_layout::drawListBackground(r, bgTop_, bgH_, col);
   day_layout::drawTitleBand(r, bandTop, col, title_);
   if (n_ > 0) return;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr float kTopBar = 79;
 
 bool insideRect(float px, float py, float x, float y, double w, double h) {
   return px >= x && px < x + w && py >= y && py < y + h;
@@ -36,7 +35,7 @@ void ExerciseCard::globalRelease(float px, float py) {
   if (!inputOpen(gl) || !insideRect(px, py, x, y, width, height)) return;
   const Camera& cam = runtime().camera();
   // Below the top bar and header, above the bar at the bottom of the column.
-  if (!ContentBand{cam.y + kTopBar + gl.HeaderH + 30, cam.y + gl.Altezza - BarraSottoH}.contains(py)) return;
+  if (!ContentBand{cam.y + kit::kTopBar + gl.HeaderH + 30, cam.y + gl.Altezza - BarraSottoH}.contains(py)) return;
   gl.GlobalIdEsercizio = IdEsercizio;
   gl.GlobalNumeroEsercizio = NumeroEsercizio;
   gl.GlobalYview = cam.y;

@@ -11,7 +11,6 @@
 #include "services/exercise_catalogue.h"
 
 namespace {
-constexpr double kTopBar = 79;
 }
 
 void OBJ_ELENCO_ESERCIZI::create() {
@@ -31,7 +30,7 @@ void OBJ_ELENCO_ESERCIZI::create() {
   ScreenFrame::build(*this, parts);
 
   // ---- the rows ----
-  quiY_ = kTopBar + gl.HeaderH + 25;
+  quiY_ = kit::contentTop(gl) + 25;
   rest_ = gl.GlobalTotaleEsercizi <= 0;
   for (std::size_t k = 0; k < cat.rows.size(); ++k) {
     const CatalogueRow& row = cat.rows[k];
@@ -58,14 +57,14 @@ void OBJ_ELENCO_ESERCIZI::create() {
 
 void OBJ_ELENCO_ESERCIZI::draw(Renderer& r) {
   const AppGlobals& gl = g();
-  const float col = static_cast<float>(gl.AreaSinistra), top = static_cast<float>(kTopBar + gl.HeaderH);
+  const float col = static_cast<float>(gl.AreaSinistra), top = static_cast<float>(kit::contentTop(gl));
   if (!rest_) {
     r.drawRect(0, top, col, static_cast<float>(quiY_ + 10), kit::kGrigioSfondo);
     return;
   }
   const float h = static_cast<float>(app().assets().height(kSprRiposo));
-  kit::drawCentred(app(), r, kSprRiposo, col / 2, static_cast<float>(kTopBar) + h / 2 + 50, 0);
-  r.drawText(col / 2, static_cast<float>(kTopBar) + h + 70, riposo_.TxtTornaDomani,
+  kit::drawCentred(app(), r, kSprRiposo, col / 2, static_cast<float>(kit::kTopBar) + h / 2 + 50, 0);
+  r.drawText(col / 2, static_cast<float>(kit::kTopBar) + h + 70, riposo_.TxtTornaDomani,
              TextStyle{.font = "OpenSans18", .color = kBlack, .halign = HAlign::Center, .valign = VAlign::Middle,
                        .wrapWidth = col - 40, .lineSep = 30});
 }

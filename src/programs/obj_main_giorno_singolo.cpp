@@ -18,7 +18,6 @@
 #include "services/program_progress.h"
 
 namespace {
-constexpr double kTopBar = 79;
 }
 
 TxtMainGiornoSingolo SCR_TXT_MAIN_GIORNO_SINGOLO(std::string_view lingua) {
@@ -69,7 +68,7 @@ void OBJ_MAIN_GIORNO_SINGOLO::create() {
   gl.ColoreHeader = info.Colore;
 
   // ---- tip under the weekday and title bands ----
-  const double bandsEnd = kTopBar + gl.HeaderH + kFrequencyBandH + day_layout::kTitleBandH;  // 471
+  const double bandsEnd = kit::contentTop(gl) + kFrequencyBandH + day_layout::kTitleBandH;  // 471
   double tipSpace = 0;
   if (gl.NumeroAllenamenti < 2) {
     auto* tip = rt.create<OBJ_ITEM_AVVISO>(25, static_cast<float>(bandsEnd + 25));
@@ -110,7 +109,7 @@ void OBJ_MAIN_GIORNO_SINGOLO::create() {
 void OBJ_MAIN_GIORNO_SINGOLO::draw(Renderer& r) {
   const AppGlobals& gl = g();
   const double col = gl.AreaSinistra;
-  const double bandTop = kTopBar + gl.HeaderH;
+  const double bandTop = kit::contentTop(gl);
   drawFrequencyBand(*this, r, bandTop, gl.ColoreHeader, frequenza_, txt_.frequenza);
   const double titleTop = bandTop + kFrequencyBandH;
   day_layout::drawListBackground(r, titleTop + day_layout::kTitleBandH, bgH_, col);

@@ -10,7 +10,6 @@
 #include "programs/goals.h"
 
 namespace {
-constexpr double kTopBar = 79;
 constexpr int kStatisticsHeight = 1071;
 }  // namespace
 
@@ -59,7 +58,7 @@ void OBJ_MAIN_OBIETTIVI::globalRelease(float x, float y) {
   const AppGlobals& gl = g();
   Runtime& rt = runtime();
   const Camera& cam = rt.camera();
-  const double bandTop = cam.y + kTopBar;
+  const double bandTop = static_cast<double>(cam.y) + kit::kTopBar;
   if (x > cam.x + gl.AreaSinistra / 2 && x < cam.x + gl.AreaSinistra && y > bandTop && y < bandTop + gl.HeaderH) {
     rt.setRoomSize(ROOM_MAIN_STATISTICHE, static_cast<int>(gl.Larghezza), kStatisticsHeight);
     rt.gotoRoom(ROOM_MAIN_STATISTICHE);
@@ -90,7 +89,7 @@ void OBJ_ITEM_OBIETTIVO::globalRelease(float px, float py) {
   if (!(px > x && px < x + kW && py > y && py < y + kH)) return;
   const Camera& cam = runtime().camera();
   // Below the header: the top of a row scrolled under it takes no tap.
-  if (!ContentBand{cam.y + kTopBar + 40 + gl.HeaderH, cam.y + gl.Altezza}.contains(py)) return;
+  if (!ContentBand{cam.y + kit::contentTop(gl) + 40, cam.y + gl.Altezza}.contains(py)) return;
   gl.GlobalRigaArrayCorrente = Riga;
   gl.GlobalYview = cam.y;
   runtime().gotoRoom(ROOM_OBIETTIVO);

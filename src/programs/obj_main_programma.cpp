@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double kTopBar = 79;
 constexpr double kIntroLineSep = 30;
 constexpr double kTitleRowH = 80;
 constexpr int kBeneath = 10;  // drawing depth under the page
@@ -75,7 +74,7 @@ void OBJ_MAIN_PROGRAMMA::create() {
   if (picture) picture_ = PictureBand{info.ImmagineHead, info.AltezzaImmagineHead, info.Colore};
 
   // ---- the stack under the header ----
-  freqTop_ = kTopBar + gl.HeaderH + (picture ? info.AltezzaImmagineHead : 0);
+  freqTop_ = kit::contentTop(gl) + (picture ? info.AltezzaImmagineHead : 0);
   introTop_ = freqTop_ + kFrequencyBandH;
   intro_ = info.FraseIntroduttiva;
   introH_ = intro_.empty() ? 0 : measure.textHeight(intro_, introText(gl.AreaSinistra)) + 60;

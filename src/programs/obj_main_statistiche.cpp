@@ -34,7 +34,7 @@ void OBJ_MAIN_STATISTICHE::create() {
 void OBJ_MAIN_STATISTICHE::draw(Renderer& r) {
   const AppGlobals& gl = g();
   SCR_DRAW_IMMAGINE_HEAD(*this, band_, r);
-  const float col = static_cast<float>(gl.AreaSinistra), top = static_cast<float>(79 + gl.HeaderH + kBandH);
+  const float col = static_cast<float>(gl.AreaSinistra), top = static_cast<float>(kit::contentTop(gl) + kBandH);
   const float cx = col / 2;
   r.drawRect(0, top, col, top + static_cast<float>(gl.Altezza), kWhite);
   r.drawRect(0, top, col, top + 1, kit::kArgento);

@@ -7,7 +7,7 @@
 #include "platform/text_file.h"
 
 namespace {
-constexpr float kBandTop = 79, kBandH = 40;
+constexpr float kBandH = 40;
 constexpr float kBottomBand = 100, kButtonAbove = 80, kButtonBelow = 20;
 
 TextStyle pageText(float wrap) {
@@ -70,8 +70,8 @@ void LegalPage::draw(Renderer& r) {
 
 void LegalPage::drawGui(Renderer& r) {
   const float w = static_cast<float>(g().Larghezza), a = static_cast<float>(g().Altezza);
-  r.drawRect(0, kBandTop, w, kBandTop + kBandH, kBlack, 0.8f);
-  r.drawText(w / 2, kBandTop + kBandH / 2, title_,
+  r.drawRect(0, kit::kTopBar, w, kit::kTopBar + kBandH, kBlack, 0.8f);
+  r.drawText(w / 2, kit::kTopBar + kBandH / 2, title_,
              TextStyle{.font = "OpenSans18",
                        .color = kWhite,
                        .halign = HAlign::Center,

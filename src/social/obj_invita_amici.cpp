@@ -64,7 +64,7 @@ void OBJ_INVITA_AMICI::step() {
   runtime().gotoRoom(ROOM_MAIN_SOCIAL);
 }
 
-float OBJ_INVITA_AMICI::plateH() const { return static_cast<float>((g().Altezza - 79) / 2 - 15); }
+float OBJ_INVITA_AMICI::plateH() const { return static_cast<float>((g().Altezza - kit::kTopBar) / 2 - 15); }
 
 int OBJ_INVITA_AMICI::plateAt(float sy) const {
   if (sy > plateA() && sy < plateA() + plateH()) return 1;

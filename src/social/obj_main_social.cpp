@@ -33,7 +33,7 @@ void OBJ_MAIN_SOCIAL::create() {
   parts.recordPrevious = true;
   ScreenFrame::build(*this, parts);
 
-  QuiY = 79 + gl.HeaderH;
+  QuiY = kit::contentTop(gl);
   SCR_MAIN_SOCIAL(txt);
   applyTallScreenRule(*this, QuiY + 30);
 

@@ -62,7 +62,7 @@ void OBJ_RICHIESTE_RICEVUTE::fill(const std::string& data) {
   if (!list.is_array()) return;
   int senders = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    auto* card = runtime().create<OBJ_POP_RICHIESTA>(0, static_cast<float>(79 + 229 * i));
+    auto* card = runtime().create<OBJ_POP_RICHIESTA>(0, static_cast<float>(kit::kTopBar + 229 * i));
     const json& entry = list[i];
     if (!entry.is_object()) continue;
     // Every key is read only while no more than kMaxSenders senders have been read.

@@ -46,7 +46,7 @@ void OBJ_SCEGLI_AMICI::create() {
 
   auto* loader = runtime().create<OBJ_LOADER_LINE>(0, 0);
   loader->LoaderX = 0;
-  loader->LoaderY = 79 + gl.HeaderH + 250;
+  loader->LoaderY = kit::contentTop(gl) + 250;
   loader->LoaderW = gl.Larghezza;
   runtime().create<OBJ_LISTA_AMICI>();
   runtime().create<OBJ_LISTA_SCELTI>();
@@ -55,7 +55,7 @@ void OBJ_SCEGLI_AMICI::create() {
 
   auto* plus = runtime().create<OBJ_CERCHIO_BUTTON_SCRIPT>(0, 0);
   plus->CerchioX = gl.Larghezza - 44;
-  plus->CerchioY = 79 + gl.HeaderH + 250 - 60;
+  plus->CerchioY = kit::contentTop(gl) + 250 - 60;
   plus->SpriteIcona = "SPR_ICO_INVITA";
   plus->ColoreIcona = kWhite;
   plus->ColoreCerchio = kit::kBluApp;

@@ -116,7 +116,7 @@ void RequestAction::globalRelease(float px, float py) {
   const float w = static_cast<float>(g().Larghezza);
   if (px <= x || px >= x + w || py <= y || py >= y + kHeight) return;
   const double camY = runtime().camera().y;
-  if (py <= camY + 79 || py >= camY + g().Altezza - 174) return;  // under the top bar or the CLOSE bar
+  if (py <= camY + kit::kTopBar || py >= camY + g().Altezza - 174) return;  // under the top bar or the CLOSE bar
   released(px);
 }
 

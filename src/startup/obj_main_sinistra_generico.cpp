@@ -5,9 +5,9 @@
 #include "kit/list_rows.h"
 #include "kit/navigation.h"
 #include "kit/screen_frame.h"
+#include "kit/style.h"
 
 namespace {
-constexpr float kTopBar = 79;
 }
 
 TxtPrimaVoltaGenerica SCR_TXT_PRIMA_VOLTA_GENERICA(std::string_view lingua) {
@@ -29,7 +29,7 @@ void OBJ_MAIN_SINISTRA_GENERICO::create() {
   gl.StanzaPrecedente = 6;
   OffsetSu = 0;
   TitoloRoom = "Room Generica";
-  QuiY = kTopBar + gl.HeaderH + OffsetSu;
+  QuiY = kit::contentTop(gl) + OffsetSu;
 
   // The page's routines, by name; those that do not exist are skipped wherever they would run.
   const std::string& page = gl.GlobalRoomGenericaCorrente;
@@ -44,7 +44,7 @@ void OBJ_MAIN_SINISTRA_GENERICO::create() {
   if (!crea_.empty()) app().routines().run(crea_, app(), this);
 
   TitoloHeader = TitoloRoom;
-  contentHeight_ = QuiY + 100 + kTopBar;
+  contentHeight_ = QuiY + 100 + kit::kTopBar;
   ScreenFrame::contentHeight(*this, contentHeight_);
   arrow_ = backArrowSprite(app());
 }
@@ -64,9 +64,9 @@ void OBJ_MAIN_SINISTRA_GENERICO::draw(Renderer& r) {
 void OBJ_MAIN_SINISTRA_GENERICO::drawGui(Renderer& r) {
   const AppGlobals& gl = g();
   const float h = static_cast<float>(gl.HeaderH);
-  r.drawRect(0, kTopBar, static_cast<float>(gl.AreaSinistra), kTopBar + h, gl.ColoreHeader);
+  r.drawRect(0, kit::kTopBar, static_cast<float>(gl.AreaSinistra), kit::kTopBar + h, gl.ColoreHeader);
   kit::drawCentred(app(), r, arrow_, 30, 109, 0);
-  r.drawText(71, kTopBar + h / 2, TitoloHeader,
+  r.drawText(71, kit::kTopBar + h / 2, TitoloHeader,
              TextStyle{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Left, .valign = VAlign::Middle});
   if (gui_.empty()) return;
   drawing = &r;

@@ -5,12 +5,12 @@
 
 #include "kit/draw.h"
 #include "kit/list_rows.h"
+#include "kit/style.h"
 #include "platform/numbers.h"
 
 namespace chart {
 
 namespace {
-constexpr float kTopBar = 79;
 constexpr float kShadow[] = {0.15f, 0.1f, 0.05f};
 constexpr float kBorderAlpha = 0.7f;
 constexpr float kVeilAlpha = 0.3f;
@@ -135,7 +135,7 @@ void ChartCard::timer(int n) {
 bool ChartCard::accepts(float y) const {
   if (PuoiDisegnare == 0 || !inputOpen(g())) return false;
   // Cards scrolled under the fixed top bar and header are out of reach there.
-  return y - runtime().camera().y > kTopBar + static_cast<float>(g().HeaderH);
+  return y - runtime().camera().y > static_cast<float>(kit::contentTop(g()));
 }
 
 void ChartCard::hit(Button& b, int timer, int frames) {

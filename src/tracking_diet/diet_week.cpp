@@ -111,7 +111,7 @@ bool dietRowTapped(AppObject& row, float w, float h, float px, float py) {
   if (!inputOpen(g)) return false;
   if (!(px >= row.x && px < row.x + w && py >= row.y && py < row.y + h)) return false;
   const double camY = row.runtime().camera().y;
-  return ContentBand{camY + dieta::kTopBar + g.HeaderH + 30, camY + g.Altezza}.contains(py);
+  return ContentBand{camY + kit::contentTop(g) + 30, camY + g.Altezza}.contains(py);
 }
 
 // ---- OBJ_ITEM_DIETA_GIORNO ----
@@ -175,7 +175,7 @@ void OBJ_ANIMA_GIORNO_DIETA::create() {
   aBottom_ = y + 36;
   bTop_ = y;
   bBottom_ = y + 100;
-  line_ = dieta::kTopBar + static_cast<float>(gl.HeaderH);
+  line_ = static_cast<float>(kit::contentTop(gl));
   speed_ = (y - line_) / 7;
 }
 
@@ -219,7 +219,7 @@ void OBJ_ANIMA_GIORNO_DIETA::drawGui(Renderer& r) {
 void drawDietWeekPage(AppObject& week, Renderer& r, const PictureBand& picture, double measuredHeight) {
   const AppGlobals& g = week.g();
   SCR_DRAW_IMMAGINE_HEAD(week, picture, r);
-  const float top = static_cast<float>(dieta::kTopBar + g.HeaderH + picture.AltezzaImmagineHead);
+  const float top = static_cast<float>(kit::contentTop(g) + picture.AltezzaImmagineHead);
   r.drawRect(0, top, static_cast<float>(g.AreaSinistra), top + static_cast<float>(measuredHeight),
              kit::kGrigioSfondo);
 }
@@ -228,7 +228,7 @@ void drawDietWeekPage(AppObject& week, Renderer& r, const PictureBand& picture, 
 
 void drawDietDayBand(const AppGlobals& g, Renderer& r, std::string_view text) {
   const float area = static_cast<float>(g.AreaSinistra);
-  const float top = dieta::kTopBar + static_cast<float>(g.HeaderH);
+  const float top = static_cast<float>(kit::contentTop(g));
   r.drawRect(0, top, area, top + kBandH, kWhite);
   r.drawRect(0, top + kBandH, area, top + kBandH + 1, kBlack, 0.2f);
   r.drawText(area / 2, top + 35, text,

@@ -17,7 +17,6 @@ inline constexpr Color kAzzurro = kit::kBluApp;
 inline constexpr Color kVerde = kit::kVerdeChiaro;
 inline constexpr Color kGiallo = kit::kGiallo;
 inline constexpr const char* kSprDieta = "SPR_ICONA_DIETA";  // the home card's diet picture
-inline constexpr double kTopBar = 79;
 }  // namespace dieta
 
 // ---- texts ----

@@ -67,7 +67,7 @@ void OBJ_DIETA_GIORNO::draw(Renderer& r) {
   const AppGlobals& gl = g();
   drawDietDayBand(gl, r, band_);
   const float w = static_cast<float>(gl.AreaSinistra - 50);
-  float y = static_cast<float>(dieta::kTopBar + gl.HeaderH + 90);
+  float y = static_cast<float>(kit::contentTop(gl) + 90);
   for (const Plate& p : plates_) {
     const float h = p.height + 85;
     r.drawRect(25, y, 25 + w, y + h, kWhite);

@@ -68,7 +68,7 @@ void OBJ_DIETA_PERSONALIZZATA_GIORNO::create() {
   target_ = body::readProfile(app()).CalorieTarget;
 
   const double w = gl.AreaSinistra - 50;
-  double y = dieta::kTopBar + gl.HeaderH + 60 + 30;
+  double y = kit::contentTop(gl) + 60 + 30;
   for (std::size_t m = 0; m < meals.size(); ++m) {
     auto* title = rt.create<OBJ_ITEM_TITOLO_SOCIAL>(25, static_cast<float>(y));
     title->TestoTitolo = std::string(txt_.*kMeals[m].title);

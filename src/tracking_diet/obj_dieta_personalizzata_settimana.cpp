@@ -186,7 +186,7 @@ void OBJ_DIETA_PERSONALIZZATA_SETTIMANA::create() {
   const ValueWords words = wordsFor(txt_, profile_);
   const bool imperial = body::isImperial(gl);
   const double w = gl.AreaSinistra - 50;
-  double y = dieta::kTopBar + gl.HeaderH + 35 + kPictureH;
+  double y = kit::contentTop(gl) + 35 + kPictureH;
   const Color blu = dieta::kAzzurro;
   infoRow(*this, 25, y, w, kProfileRowH, txt_.TxtTipo,
           std::string(words.plan) + " (" + numberToText(profile_.CalorieTarget) + " Kcal)", blu);

@@ -5,6 +5,7 @@
 #include "kit/circle_button.h"
 #include "kit/screen_frame.h"
 #include "kit/scrollers.h"
+#include "kit/style.h"
 #include "services/program_files.h"
 #include "tracking_diet/diet_files.h"
 
@@ -37,7 +38,7 @@ void OBJ_DIETA_SETTIMANA::create() {
   picture_ = PictureBand{dieta::kSprDieta, kPictureH, dieta::kViola};
   gl.GlobalYview = 0;
 
-  const double y = SCR_DIETA_SETTIMANA(*this, dieta::kTopBar + gl.HeaderH + 35 + kPictureH);
+  const double y = SCR_DIETA_SETTIMANA(*this, kit::contentTop(gl) + 35 + kPictureH);
   measured_ = y + 35;
   applyTallScreenRule(*this, measured_);
   SCR_ANALYTICS_SCREEN_VIEW(app());

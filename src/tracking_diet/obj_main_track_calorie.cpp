@@ -7,6 +7,7 @@
 #include "core/stores.h"
 #include "kit/screen_frame.h"
 #include "kit/scrollers.h"
+#include "kit/style.h"
 #include "platform/numbers.h"
 #include "tracking_diet/obj_menu_range.h"
 
@@ -22,7 +23,7 @@ constexpr const char* kUnitaCalorie = "Cal";
 
 void OBJ_MAIN_TRACK_CALORIE::create() {
   txt_ = SCR_TXT_MAIN_STATISTICHE(g().GlobalLingua);
-  PassaPlaccaBiancaY = 79 + g().HeaderH + 20;
+  PassaPlaccaBiancaY = kit::contentTop(g()) + 20;
   startBuild();
 }
 

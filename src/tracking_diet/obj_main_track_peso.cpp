@@ -41,7 +41,7 @@ void OBJ_MAIN_TRACK_PESO::create() {
   // (which samples them again on its own frame) and stack the calorie card under them.
   range_in_force_ = rangeOf(rangeGlobal());
   sample();
-  const double weightBottom = 79 + gl.HeaderH + 20 + place(points_, Scala, gl.Larghezza, kFixedPart).altezza;
+  const double weightBottom = kit::contentTop(gl) + 20 + place(points_, Scala, gl.Larghezza, kFixedPart).altezza;
   const double calorieTop = weightBottom + 20;
   if (presizeScreen(*this, calorieTop + OBJ_MAIN_TRACK_CALORIE::cardHeightFor(app(), rangeOf(gl.RangeTempoCalorie))))
     return;
@@ -72,7 +72,7 @@ void OBJ_MAIN_TRACK_PESO::layout() {
   AppGlobals& gl = g();
   Renderer& r = app().renderer();
   place_ = place(points_, Scala, gl.Larghezza, kFixedPart);
-  setCard(79 + gl.HeaderH + 20, place_.altezza);
+  setCard(kit::contentTop(gl) + 20, place_.altezza);
   placeRangeButton();
   layoutTitleRow(r);
   layoutEditRow(r);

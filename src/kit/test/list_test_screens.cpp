@@ -24,7 +24,7 @@ class OBJ_PROVA_RIGA final : public AppObject {
     const AppGlobals& gl = g();
     const Camera& cam = runtime().camera();
     if (gl.PulsantiAttivi != 1 || gl.Disattivato != 0) return;
-    if (py <= cam.y + 79 || py < y || py >= y + kProvaRigaH || px < 0 || px > gl.Larghezza) return;
+    if (py <= cam.y + kit::kTopBar || py < y || py >= y + kProvaRigaH || px < 0 || px > gl.Larghezza) return;
     flash_ = 1;
     setTimer(kActTimer, 2);
   }
@@ -59,7 +59,7 @@ class OBJ_PROVA_RIGA final : public AppObject {
 
 void drawBand(AppObject& o, Renderer& r, const char* title) {
   const float w = static_cast<float>(o.g().Larghezza);
-  r.drawRect(0, 0, w, 79, kit::kMenuHome);
+  r.drawRect(0, 0, w, kit::kTopBar, kit::kMenuHome);
   r.drawText(30, 39.5f, title, TextStyle{.font = "OpenSans14bold", .color = kWhite, .valign = VAlign::Middle});
 }
 

@@ -28,7 +28,7 @@ class OBJ_PROVA_KIT_MAIN final : public Controller {
     ScreenFrame::header(*this, kit::kFucsia, "Kit: rows and bars");
     band_ = PictureBand{"SPR_TESTATA_HOME", 200, kit::kFucsia};
     const float left = 25;
-    double quiY = 79 + g().HeaderH + band_.AltezzaImmagineHead;
+    double quiY = kit::contentTop(g()) + band_.AltezzaImmagineHead;
     pageTop_ = quiY;
     auto* title = runtime().create<OBJ_ITEM_TITOLO_SOCIAL>(left, static_cast<float>(quiY));
     title->TestoTitolo = "Perché allenarsi: è più facile così";
@@ -110,7 +110,7 @@ class OBJ_PROVA_KIT_LOADER final : public Controller {
     // A restart keeps the loaders: make them only when none of that kind is there.
     if (runtime().instanceCount(OBJ_LOADER_LINE::kName) == 0) {
       auto* line = runtime().create<OBJ_LOADER_LINE>(0, 0);
-      line->LoaderY = 79 + g().HeaderH;
+      line->LoaderY = kit::contentTop(g());
       line->LoaderW = g().AreaSinistra;
     }
     if (runtime().instanceCount(OBJ_LOADER_SPINNER::kName) == 0) runtime().create<OBJ_LOADER_SPINNER>(0, 0);

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "kit/screen_frame.h"
+#include "kit/style.h"
 #include "programs/calendar_rows.h"
 #include "services/program_files.h"
 #include "services/program_progress.h"
@@ -21,7 +22,7 @@ class OBJ_PROVA_FREQUENZA final : public Controller {
     const ProgramInfo info = readProgramInfo(app(), program, gl.GlobalLingua);
     const int unlocked = readProgress(app(), program).GiornoProgramma;
     gl.GlobalTitoloProgramma = info.GlobalTitoloProgramma;
-    double quiY = 79 + gl.HeaderH;
+    double quiY = kit::contentTop(gl);
     for (int day : {unlocked, unlocked + 1}) {
       auto* row = runtime().create<OBJ_ITEM_FREQUENZA_PROGRAMMA>(0, static_cast<float>(quiY));
       row->IdProgramma = program;
