@@ -37,14 +37,14 @@ void paintSideWhite(const AppGlobals& g, Renderer& r, float top = 0) {
 
 // Goes to `target` once; from then on the object lives through the change and finishes over
 // the new screen. Before that, a screen change made by something else removes it.
-void changeOnce(AppObject& self, int& passato, ScreenId target) {
+}  // namespace
+
+void Transition::changeOnce(int& passato, ScreenId target) {
   if (passato) return;
   passato = 1;
-  self.persistence = Persistence::Always;
-  self.runtime().gotoRoom(target);
+  persistence = Persistence::Always;
+  runtime().gotoRoom(target);
 }
-
-}  // namespace
 
 void Transition::create() {
   depth = kDepth;
@@ -64,7 +64,7 @@ CircleTransition::CircleTransition(Style s) : style_(s) {}
 void CircleTransition::step() {
   if (Raggio < kCovered) Raggio += kGrowth;
   if (Raggio < kCovered) return;
-  if (!Passato && style_.changesScreen) changeOnce(*this, Passato, Stanza);
+  if (!Passato && style_.changesScreen) changeOnce(Passato, Stanza);
   if (!Passato) {
     Passato = 1;  // the members that change no screen pass the same point once
     covered();
@@ -132,7 +132,7 @@ void OBJ_ANIMA_OVERLAY::step() {
   if (insetX_ > 0) insetX_ = std::max(0.0f, insetX_ - speedX_);
   if (insetY_ > 0) insetY_ = std::max(0.0f, insetY_ - speedY_);
   if (!Passato && tint_ >= 1 && card_ >= 1 && insetX_ < 4 && insetY_ < 4) {
-    changeOnce(*this, Passato, Stanza);
+    changeOnce(Passato, Stanza);
     leaving_ = true;
   }
   if (!leaving_) return;
@@ -164,7 +164,7 @@ float OBJ_ANIMA_BACK::width() const { return static_cast<float>(wide() ? g().Lar
 void OBJ_ANIMA_BACK::step() {
   panelAlpha_ = raise(panelAlpha_, 0.25f);
   if (panelAlpha_ < 1) return;
-  changeOnce(*this, Passato, Stanza);
+  changeOnce(Passato, Stanza);
   const float edge = width();
   if (panelX_ < edge) panelX_ += 71;
   if (panelX_ >= edge) destroy();
@@ -225,7 +225,7 @@ void OBJ_ANIMA_AREA_SINISTRA::step() {
     gl.ColoreHeader = ColoreRettangoloA;
   }
   if (!lineReached_ || !bottomReached_) return;
-  changeOnce(*this, Passato, Stanza);
+  changeOnce(Passato, Stanza);
   white_ = lower(white_, 0.2f);
   if (white_ <= 0) destroy();
 }

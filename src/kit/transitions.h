@@ -23,6 +23,8 @@ class Transition : public AppObject {
 
  protected:
   virtual void began() {}
+  // Goes to `target` the first time only (passato 0 -> 1) and survives the change.
+  void changeOnce(int& passato, ScreenId target);
 };
 
 // ---- circles ----

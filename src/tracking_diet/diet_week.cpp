@@ -9,7 +9,6 @@
 #include "tracking_diet/diet_files.h"
 
 namespace {
-constexpr int kInFront = -100000;  // the depth of the kit's transitions
 constexpr float kLabelDx = 17, kValueGap = 5;
 constexpr float kChevronDx = 40, kChevronRoom = 60, kEndRoom = 15;
 constexpr float kSmallestValue = 0.6f;
@@ -166,8 +165,7 @@ double addDietWeekRows(AppObject& controller, double y, double step, ScreenId ta
 
 // ---- OBJ_ANIMA_GIORNO_DIETA ----
 
-void OBJ_ANIMA_GIORNO_DIETA::create() {
-  depth = kInFront;
+void OBJ_ANIMA_GIORNO_DIETA::began() {
   const AppGlobals& gl = g();
   left_ = 25;
   right_ = static_cast<float>(gl.AreaSinistra) - 25;
@@ -196,11 +194,7 @@ void OBJ_ANIMA_GIORNO_DIETA::step() {
   else bottomReached_ = true;
   if (bTop_ < line_ + 30) patch_ = true;
   if (!lineReached_ || !bottomReached_) return;
-  if (!passed_) {
-    passed_ = true;
-    persistence = Persistence::Always;  // finishes over the day
-    runtime().gotoRoom(Stanza);
-  }
+  changeOnce(passed_, Stanza);  // finishes over the day
   alpha_ -= 0.2f;
   if (alpha_ <= 1e-4f) destroy();
 }

@@ -6,6 +6,7 @@
 #include "kit/header.h"
 #include "kit/list_rows.h"
 #include "kit/style.h"
+#include "kit/transitions.h"
 
 // What the diet screens share: their colours and texts, the weekday row and its expanding
 // transition (the personalised week and the legacy week), the day band (both days, and the
@@ -116,16 +117,16 @@ double addDietWeekRows(AppObject& controller, double y, double step, ScreenId ta
 // header while a white body grows down to the screen's bottom, then the screen changes and
 // both fade. Once the body nears the header a patch is drawn exactly where the day draws its
 // own band, so the change of screen does not show.
-class OBJ_ANIMA_GIORNO_DIETA final : public AppObject {
+class OBJ_ANIMA_GIORNO_DIETA final : public Transition {
  public:
   static constexpr const char* kName = "OBJ_ANIMA_GIORNO_DIETA";
   ScreenId Stanza = 6;
   std::string TestoPrincipale;
   std::string SottoTesto;
 
-  void create() override;
   void step() override;
   void drawGui(Renderer& r) override;
+  bool changePending() const override { return !passed_; }
 
   float left() const { return left_; }
   float right() const { return right_; }
@@ -138,11 +139,13 @@ class OBJ_ANIMA_GIORNO_DIETA final : public AppObject {
   bool passed() const { return passed_; }
 
  private:
+  void began() override;
   float left_ = 25, right_ = 425;
   float aTop_ = 0, aBottom_ = 0, bTop_ = 0, bBottom_ = 0;
   float line_ = 150, speed_ = 0;
   float alpha_ = 1;
-  bool lineReached_ = false, bottomReached_ = false, patch_ = false, passed_ = false;
+  bool lineReached_ = false, bottomReached_ = false, patch_ = false;
+  int passed_ = 0;
   std::string text_;
 };
 

@@ -179,6 +179,28 @@ TEST(DietDay, RealDaysAtLowAndHighTargetsReadAsMeals) {
     }
 }
 
+// The row animation is one of the kit's transitions: in front like them, and a screen change
+// in flight for whoever asks until it has changed screen.
+TEST(DietDay, TheRowAnimationIsAKitTransitionWithItsChangeInFlight) {
+  auto t = dietApp();
+  setProfile(*t, completeProfile(2200));
+  enterHub(*t);
+  EXPECT_FALSE(screenChangePending(t->rt()));
+  tapContent(*t, 200, kWednesdayY + 45);
+  auto* anim = t->rt().find<OBJ_ANIMA_GIORNO_DIETA>();
+  ASSERT_NE(anim, nullptr);
+  EXPECT_EQ(anim->depth, Transition::kDepth);
+  int frames = 0;
+  while (t->room() != kDay && frames < 30) {
+    EXPECT_TRUE(screenChangePending(t->rt())) << "frame " << frames;
+    t->frames(1);
+    ++frames;
+  }
+  ASSERT_EQ(t->room(), kDay);
+  ASSERT_NE(t->rt().find<OBJ_ANIMA_GIORNO_DIETA>(), nullptr) << "still fading over the day";
+  EXPECT_FALSE(screenChangePending(t->rt()));
+}
+
 TEST(DietDay, AWeekdayRowExpandsIntoItsDayAndItsPatchLiesOnTheDaysBand) {
   auto t = dietApp();
   setProfile(*t, completeProfile(2200));
