@@ -85,9 +85,12 @@ BuiltServices makeServices(const CommandLine& cl) {
   if (cl.headless) {
     auto rec = std::make_unique<RecordingRenderer>();
     b.recorder = rec.get();
-    s.renderer = std::move(rec);
     AssetRegistry* assets = s.assets.get();
-    s.audio = std::make_unique<RecordingAudioPlayer>([assets](std::string_view n) { return assets->isSound(n); });
+    rec->reportMissing([assets](std::string_view n) { return assets->isSprite(n); }, diag);
+    s.renderer = std::move(rec);
+    auto audio = std::make_unique<RecordingAudioPlayer>([assets](std::string_view n) { return assets->isSound(n); });
+    audio->reportMissing(diag);
+    s.audio = std::move(audio);
     s.messages = std::make_unique<PrintingMessageBox>();
     s.urls = std::make_unique<PrintingUrlOpener>();
     return b;

@@ -1,9 +1,14 @@
 #include "app/tour_runner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
 
+#include <chrono>
+#include <thread>
+
+#include "backends/headless/recording_audio.h"
 #include "core/app_globals.h"
 #include "core/stores.h"
 #include "platform/calendar.h"
@@ -21,7 +26,14 @@ int TourRunner::run(std::string_view script) {
     return 2;
   }
   for (const auto& c : parsed.commands) {
-    if (app_.ended() || !execute(c)) break;
+    if (app_.ended()) break;
+    const bool go = execute(c);
+    // A line that says the app's own code or assets are wrong fails the tour where it appeared.
+    for (const std::string& fault : newFaults()) {
+      ++failures_;
+      out_ << "tour: line " << c.line << ": FAILED: the app logged: " << fault << "\n";
+    }
+    if (!go) break;
   }
   if (stopped_) return 2;
   out_ << "tour: " << (failures_ ? "FAILED" : "ok") << " (" << failures_ << " failed expectations, "
@@ -38,8 +50,64 @@ std::optional<ScreenId> TourRunner::resolveRoom(const std::string& word) const {
   return app_.runtime().roomNumber(word);
 }
 
+std::vector<std::string> TourRunner::newFaults() {
+  std::vector<std::string> out;
+  if (auto* rec = dynamic_cast<RecordingDiagnostics*>(&app_.diag())) return rec->newFaults();
+  if (auto* err = dynamic_cast<StderrDiagnostics*>(&app_.diag()))
+    for (; faultsSeen_ < err->faults.size(); ++faultsSeen_) out.push_back(err->faults[faultsSeen_]);
+  return out;
+}
+
+namespace {
+
+// '*' stands for any run of characters.
+bool matches(std::string_view pattern, std::string_view name) {
+  const auto star = pattern.find('*');
+  if (star == std::string_view::npos) return pattern == name;
+  const std::string_view head = pattern.substr(0, star);
+  if (!name.starts_with(head)) return false;
+  pattern.remove_prefix(star + 1);
+  for (std::size_t at = head.size(); at <= name.size(); ++at)
+    if (matches(pattern, name.substr(at))) return true;
+  return false;
+}
+
+bool inside(float x, float y, float left, float top, float right, float bottom) {
+  return x >= std::min(left, right) && x <= std::max(left, right) && y >= std::min(top, bottom) &&
+         y <= std::max(top, bottom);
+}
+
+}  // namespace
+
+std::string TourRunner::hiddenWhy(const DrawCall& d) const {
+  TextStyle style = d.style;
+  const float w = recorder_.textWidth(d.name, style), h = recorder_.textHeight(d.name, style);
+  const float cx = d.style.halign == HAlign::Left ? d.screenX + w / 2 : d.style.halign == HAlign::Right ? d.screenX - w / 2 : d.screenX;
+  const float cy = d.style.valign == VAlign::Top ? d.screenY + h / 2 : d.style.valign == VAlign::Bottom ? d.screenY - h / 2 : d.screenY;
+  const Camera& view = app_.runtime().camera();
+  if (cx < 0 || cy < 0 || cx > view.width || cy > view.height)
+    return "its centre (" + std::to_string(static_cast<int>(cx)) + ", " + std::to_string(static_cast<int>(cy)) +
+           ") is off the screen";
+  // A filled band or picture of the screen-space layer drawn after the text covers it.
+  const auto& calls = recorder_.lastFrame();
+  const std::size_t at = static_cast<std::size_t>(&d - calls.data());
+  for (std::size_t i = std::max(at + 1, recorder_.lastLayerStart()); i < calls.size(); ++i) {
+    const DrawCall& c = calls[i];
+    if (c.alpha < 0.5f) continue;
+    const bool covers =
+        (c.kind == DrawCall::Kind::Rect && !c.outline && inside(cx, cy, c.screenX, c.screenY, c.x2, c.y2)) ||
+        (c.kind == DrawCall::Kind::SpriteStretched && inside(cx, cy, c.screenX, c.screenY, c.screenX + c.x2, c.screenY + c.y2));
+    if (covers) return "it lies under a fixed bar";
+  }
+  return {};
+}
+
 bool TourRunner::execute(const TourCommand& c) {
   using Op = TourCommand::Op;
+  if (c.op != Op::ExpectSound && c.op != Op::ExpectNoSound && nextSoundMark_) {
+    soundMark_ = *nextSoundMark_;
+    nextSoundMark_.reset();
+  }
   const auto& n = c.numbers;
   auto fail = [&](const std::string& what) {
     ++failures_;
@@ -65,6 +133,10 @@ bool TourRunner::execute(const TourCommand& c) {
       if (!d) d = recorder_.findText(c.words[0]);
       if (!d) {
         fail("no text \"" + c.words[0] + "\" to tap in the last frame");
+        break;
+      }
+      if (const std::string why = hiddenWhy(*d); !why.empty()) {
+        fail("the text \"" + c.words[0] + "\" cannot be tapped: " + why);
         break;
       }
       const float dx = d->style.halign == HAlign::Left ? 10 : d->style.halign == HAlign::Right ? -10 : 0;
@@ -161,6 +233,32 @@ bool TourRunner::execute(const TourCommand& c) {
       auto* fixed = dynamic_cast<FixedCalendar*>(&app_.calendar());
       if (!fixed) return bad("advance-days needs the fixed clock of a headless or --date run");
       fixed->set(addDays(fixed->now(), static_cast<int>(n[0])));
+      break;
+    }
+    case Op::ExpectSound:
+    case Op::ExpectNoSound: {
+      auto* audio = dynamic_cast<RecordingAudioPlayer*>(&app_.audio());
+      if (!audio) return bad("sound checks need the recording audio player of a headless run");
+      const auto& calls = audio->history();
+      bool asked = false;
+      for (std::size_t i = std::min(soundMark_, calls.size()); i < calls.size(); ++i)
+        asked = asked || ((calls[i].op == "play" || calls[i].op == "loop") && matches(c.words[0], calls[i].name));
+      if (c.op == Op::ExpectSound && !asked) fail("no sound " + c.words[0] + " was asked for since the last sound check");
+      if (c.op == Op::ExpectNoSound && asked) fail("the sound " + c.words[0] + " was asked for since the last sound check");
+      nextSoundMark_ = calls.size();
+      break;
+    }
+    case Op::WaitHttp: {
+      // Headless frames outrun any server: frames pass, with a little real time each, until no
+      // request or picture is waiting for its answer.
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(n[0]));
+      auto waiting = [&] { return app_.http().pending() + app_.images().pending() > 0; };
+      while (waiting() && !app_.ended() && std::chrono::steady_clock::now() < deadline) {
+        driver_.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      if (waiting()) fail("HTTP answers still pending after " + std::to_string(static_cast<long>(n[0])) + " ms");
+      driver_.frames(1);  // the last answer's event is handled
       break;
     }
     case Op::Quit: app_.runtime().requestEnd(); break;

@@ -2,7 +2,10 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/tour_script.h"
 #include "backends/headless/headless_driver.h"
@@ -21,6 +24,10 @@ class TourRunner {
  private:
   bool execute(const TourCommand& c);  // false stops the run
   std::optional<ScreenId> resolveRoom(const std::string& word) const;
+  // Why the text call `d` of the last frame cannot be tapped (off the screen, under a bar drawn
+  // over it in the screen-space layer); empty when it can.
+  std::string hiddenWhy(const DrawCall& d) const;
+  std::vector<std::string> newFaults();  // fault lines of the diagnostics since the last call
 
   App& app_;
   HeadlessDriver driver_;
@@ -30,4 +37,8 @@ class TourRunner {
   std::ostream& out_;
   int failures_ = 0;
   bool stopped_ = false;
+  std::size_t faultsSeen_ = 0;
+  // Sound checks look at the audio calls from soundMark_ on; a run of checks shares one window.
+  std::size_t soundMark_ = 0;
+  std::optional<std::size_t> nextSoundMark_;
 };

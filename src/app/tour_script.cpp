@@ -56,6 +56,9 @@ const Shape kShapes[] = {
     {"map", TourCommand::Op::Map, 0, 2, false},
     {"expect-map", TourCommand::Op::ExpectMap, 0, 3, false},
     {"advance-days", TourCommand::Op::AdvanceDays, 1, 0, false},
+    {"expect-sound", TourCommand::Op::ExpectSound, 0, 1, false},
+    {"expect-no-sound", TourCommand::Op::ExpectNoSound, 0, 1, false},
+    {"wait-http", TourCommand::Op::WaitHttp, 1, 0, false},
     {"quit", TourCommand::Op::Quit, 0, 0, false},
 };
 
@@ -108,6 +111,8 @@ TourParse parseTourScript(std::string_view text) {
     if (cmd.op == TourCommand::Op::AdvanceDays &&
         (cmd.numbers[0] < 1 || cmd.numbers[0] > 36500 || cmd.numbers[0] != std::floor(cmd.numbers[0])))
       return fail("whole days from 1 to 36500");
+    if (cmd.op == TourCommand::Op::WaitHttp && (cmd.numbers[0] < 1 || cmd.numbers[0] > 600000))
+      return fail("milliseconds from 1 to 600000");
     if (cmd.op == TourCommand::Op::Drag && (cmd.numbers[4] < 1 || cmd.numbers[4] > 1e5))
       return fail("frame count out of range");
     out.commands.push_back(std::move(cmd));

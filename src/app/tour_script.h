@@ -7,7 +7,8 @@
 struct TourCommand {
   enum class Op {
     Wait, Press, Move, Release, Tap, TapText, Drag, Back, RClick, Shot, ExpectRoom, ExpectText,
-    Print, PrintRoom, Set, Goto, Routine, Ini, Map, ExpectMap, AdvanceDays, Quit
+    Print, PrintRoom, Set, Goto, Routine, Ini, Map, ExpectMap, AdvanceDays, ExpectSound, ExpectNoSound,
+    WaitHttp, Quit
   };
   Op op = Op::Wait;
   int line = 0;

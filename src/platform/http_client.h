@@ -23,6 +23,8 @@ class HttpClient {
   // (a password among its fields) is sent to that endpoint and nowhere else.
   virtual int postForm(const std::string& url, const FormFields& fields) = 0;
   virtual std::vector<HttpEvent> poll() = 0;
+  // Requests whose answer (or failure) has not been delivered by poll() yet.
+  virtual std::size_t pending() const = 0;
 };
 
 std::string percentEncode(std::string_view text);
@@ -61,6 +63,7 @@ class CurlHttpClient final : public HttpClient {
   int get(const std::string& url) override;
   int postForm(const std::string& url, const FormFields& fields) override;
   std::vector<HttpEvent> poll() override;
+  std::size_t pending() const override { return transfers_.size() + refused_.size(); }
   std::size_t inFlight() const { return transfers_.size(); }
 
   struct Transfer;
@@ -92,6 +95,8 @@ class FakeHttpClient final : public HttpClient {
   void answer(int id, int status, int httpCode, std::string body);
   // Every later request whose URL contains `urlPart` is answered at the next poll.
   void script(std::string urlPart, int status, int httpCode, std::string body);
+  // Only answers already due count: a request nobody answers would wait forever.
+  std::size_t pending() const override { return due_.size(); }
   const Sent* last() const { return sent.empty() ? nullptr : &sent.back(); }
 
   std::vector<Sent> sent;

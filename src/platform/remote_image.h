@@ -25,6 +25,7 @@ class RemoteImageLoader {
   // Returns the request id; the ImageEvent names the asset the picture became.
   virtual int load(const std::string& url) = 0;
   virtual std::vector<ImageEvent> poll() = 0;
+  virtual std::size_t pending() const = 0;  // pictures asked for and not delivered yet
 };
 
 // Downloads with libcurl, checks with SDL_image that the bytes are a picture, keeps the file in
@@ -39,6 +40,7 @@ class SdlRemoteImageLoader final : public RemoteImageLoader {
                        HttpLimits limits = {10000, 30000, kDefaultMaxBytes, true});
   int load(const std::string& url) override;
   std::vector<ImageEvent> poll() override;
+  std::size_t pending() const override { return http_.pending(); }
 
  private:
   ImageEvent finish(const HttpEvent& answer);
@@ -55,6 +57,7 @@ class FakeRemoteImageLoader final : public RemoteImageLoader {
   explicit FakeRemoteImageLoader(AssetRegistry* assets = nullptr) : assets_(assets) {}
   int load(const std::string& url) override;
   std::vector<ImageEvent> poll() override;
+  std::size_t pending() const override { return due_.size(); }
 
   std::vector<std::string> requested;
   std::set<std::string> failing;

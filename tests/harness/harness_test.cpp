@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/probe_screens.h"
+#include "core/app_object.h"
 #include "app/tour_runner.h"
 #include "app/tour_script.h"
 #include "harness.h"
@@ -100,6 +101,79 @@ TEST(TourRunner, ExpectationsDecideTheExitCode) {
     EXPECT_EQ(runner.run(c.script), c.code) << c.script << out.str();
     EXPECT_NE(out.str().find(c.out), std::string::npos) << c.script << out.str();
   }
+}
+
+// A page for the tour commands that look and listen: a text in view, one under a bar fixed over
+// the content, one below the screen; a tap plays the clock's tick.
+class OBJ_PROVA_VISTA final : public Controller {
+ public:
+  static constexpr const char* kName = "OBJ_PROVA_VISTA";
+  void draw(Renderer& r) override {
+    const TextStyle s{.font = "OpenSans18", .color = kBlack};
+    r.drawText(40, 30, "Under the bar", s);
+    r.drawText(40, 500, "In view", s);
+    r.drawText(40, 2000, "Far below", s);
+  }
+  void drawGui(Renderer& r) override { r.drawRect(0, 0, runtime().logicalWidth(), 100, kWhite); }
+  void globalRelease(float, float) override { app().audio().play("clock", 1, false); }
+};
+constexpr ScreenId kRoomVista = 802;
+
+TEST(TourRunner, TapTextNeedsTheTextInViewAndSoundChecksListen) {
+  struct Case {
+    const char* script;
+    int code;
+    const char* out;
+  } cases[] = {
+      {"wait 2\ntap-text In view\n", 0, "tour: ok"},
+      {"wait 2\ntap-text Under the bar\n", 1, "under a fixed bar"},
+      {"wait 2\ntap-text Far below\n", 1, "off the screen"},
+      {"wait 2\ntap-text In view\nexpect-sound clock\n", 0, "tour: ok"},
+      {"wait 2\ntap-text In view\nexpect-sound clo*\nexpect-no-sound beep\n", 0, "tour: ok"},
+      {"wait 2\nexpect-sound clock\n", 1, "no sound clock was asked for"},
+      // A check looks at what was asked for since the last check.
+      {"wait 2\ntap-text In view\nexpect-sound clock\nwait 1\nexpect-sound clock\n", 1, "line 5: FAILED"},
+      {"wait 2\ntap-text In view\nexpect-no-sound clock\n", 1, "the sound clock was asked for"},
+      // The fake web service answers at once: nothing is left waiting.
+      {"wait-http 1000\n", 0, "tour: ok"},
+      {"wait-http 0\n", 2, "milliseconds"},
+  };
+  for (const auto& c : cases) {
+    TestOptions o;
+    o.registerApp = false;
+    o.registerExtra = [](App& a) {
+      a.runtime().registerClass<OBJ_PROVA_VISTA>(OBJ_PROVA_VISTA::kName);
+      a.runtime().registerRoom({kRoomVista, "ROOM_PROVA_VISTA", OBJ_PROVA_VISTA::kName, 576, 2400, kWhite});
+    };
+    o.firstRoom = kRoomVista;
+    TestApp t(o);
+    std::ostringstream out;
+    TourRunner runner(t.app(), t.renderer(), nullptr, {}, out);
+    EXPECT_EQ(runner.run(c.script), c.code) << c.script << out.str();
+    EXPECT_NE(out.str().find(c.out), std::string::npos) << c.script << out.str();
+  }
+}
+
+TEST(TourRunner, AMissingClassOrScreenFailsTheTour) {
+  TestApp t(probeOptions());
+  std::ostringstream out;
+  TourRunner runner(t.app(), t.renderer(), nullptr, {}, out);
+  EXPECT_EQ(runner.run("wait 1\ngoto 801\nwait 1\n"), 0) << out.str();
+  t.rt().createByName("OBJ_NOWHERE");
+  EXPECT_EQ(runner.run("wait 1\n"), 1);
+  EXPECT_NE(out.str().find("line 1: FAILED: the app logged: unknown object class OBJ_NOWHERE"), std::string::npos)
+      << out.str();
+}
+
+TEST(Harness, FaultLinesFailTheTestUnlessAllowed) {
+  // The line is allowed here; without allowFault the test would fail when `t` goes.
+  TestApp t(probeOptions());
+  t.allowFault("no screen numbered 4242");
+  t.rt().gotoRoom(4242);
+  t.app().audio().play("no_such_clip", 1, false);
+  t.renderer().drawSprite("SPR_NO_SUCH_PICTURE", 0, 0, 0, 1, 1, 0, kWhite, 1);
+  EXPECT_EQ(t.newFaults(), (std::vector<std::string>{"no sound named no_such_clip", "no picture named SPR_NO_SUCH_PICTURE"}));
+  EXPECT_FALSE(isFaultLine("INI illeggibile: Data_1.ini")) << "damaged stores are the user's, not the code's";
 }
 
 TEST(Harness, EachAppHasItsOwnSaveFolder) {

@@ -82,6 +82,7 @@ TEST(Inset, NeverShowsWithoutAWindowOrAPicture) {
   // Nine seconds leave no second inside 7 < s < 7; exercise 99 has no inset picture.
   for (auto [id, seconds] : {std::pair{1, 9.0}, std::pair{99, 20.0}}) {
     Player p(Day{{{id, 0, seconds}}}, {{99, "[Info]\nAnimazione=4\n[Nome]\nen=No Inset\n"}});
+    p.t().allowFault("SOU_E99_");  // the made-up exercise has no voice clips either
     p.start();
     const auto s = watch(p, ROOM_FINALE);
     EXPECT_EQ(firstShown(s), -1) << id << " for " << seconds << " s";

@@ -89,6 +89,9 @@ std::string runOn(const fs::path& root, const fs::path& save) {
   o.settingsFile = root / "settings.ini";
   o.saveDir = save;
   TestApp app(o);
+  // Damaged data may name pictures and sounds that are not there; a class or screen stays a fault.
+  app.allowFault(std::string(kNoPictureLine));
+  app.allowFault(std::string(kNoSoundLine));
   if (!app.startUp()) return "no first screen (stopped on " + app.roomName() + ")";
   app.frames(2);
   if (app.renderer().lastFrame().empty()) return "the first screen draws nothing";

@@ -9,6 +9,8 @@
 #include <memory>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "app/registration.h"
 #include "platform/ini_file.h"
 
@@ -83,6 +85,8 @@ TestApp::TestApp(TestOptions options) : options_(std::move(options)) {
 
   auto renderer = std::make_unique<RecordingRenderer>();
   renderer_ = renderer.get();
+  AssetRegistry* known = s.assets.get();
+  renderer->reportMissing([known](std::string_view n) { return known->isSprite(n); }, *diag_);
   s.renderer = std::move(renderer);
 
   AssetRegistry* assets = s.assets.get();
@@ -97,6 +101,7 @@ TestApp::TestApp(TestOptions options) : options_(std::move(options)) {
     }
     return it->second;
   });
+  audio->reportMissing(*diag_);
   audio_ = audio.get();
   s.audio = std::move(audio);
 
@@ -150,12 +155,23 @@ TestApp::TestApp(TestOptions options) : options_(std::move(options)) {
 }
 
 TestApp::~TestApp() {
+  for (const std::string& fault : newFaults()) ADD_FAILURE() << "the app logged: " << fault;
   driver_.reset();
   app_.reset();
   if (ownsSaveDir_) {
     std::error_code ec;
     std::filesystem::remove_all(saveDir_, ec);
   }
+}
+
+std::vector<std::string> TestApp::newFaults() {
+  std::vector<std::string> out;
+  for (std::string& line : diag_->newFaults()) {
+    bool allowed = false;
+    for (const auto& part : allowedFaults_) allowed = allowed || line.find(part) != std::string::npos;
+    if (!allowed) out.push_back(std::move(line));
+  }
+  return out;
 }
 
 bool TestApp::runUntilRoom(ScreenId target, int maxFrames) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backends/headless/headless_driver.h"
 #include "backends/headless/recording_audio.h"
@@ -73,6 +74,12 @@ class TestApp {
   RecordingAudioPlayer& audio() { return *audio_; }
   TestFakes& fakes() { return fakes_; }
   RecordingDiagnostics& diag() { return *diag_; }
+  // A fault line (isFaultLine: an unknown class or screen, a missing picture or sound) fails the
+  // test when the app is destroyed, unless it contains a part allowed here: for tests that
+  // provoke one on purpose.
+  void allowFault(std::string part) { allowedFaults_.push_back(std::move(part)); }
+  // The fault lines not allowed, recorded since the last call.
+  std::vector<std::string> newFaults();
   FixedCalendar& calendar() { return *calendar_; }
   FixedDeviceInfo& device() { return *device_; }
   // The file text of a picture's first frame (its SVG source), empty when there is none.
@@ -98,4 +105,5 @@ class TestApp {
   FixedDeviceInfo* device_ = nullptr;
   std::unique_ptr<App> app_;
   std::unique_ptr<HeadlessDriver> driver_;
+  std::vector<std::string> allowedFaults_;
 };

@@ -4,7 +4,10 @@ RecordingAudioPlayer::RecordingAudioPlayer(std::function<bool(std::string_view)>
     : exists_(std::move(exists)) {}
 
 bool RecordingAudioPlayer::play(std::string_view name, int priority, bool loop) {
-  if (exists_ && !exists_(name)) return false;
+  if (exists_ && !exists_(name)) {
+    missing_.check(name);
+    return false;
+  }
   history_.push_back({frame_, loop ? "loop" : "play", std::string(name), priority, 0, 0});
   Voice v;
   v.loop = loop;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/headless/missing_assets.h"
 #include "platform/audio_player.h"
 
 // One call the app made, stamped with the frame it was made in.
@@ -34,6 +35,9 @@ class RecordingAudioPlayer final : public AudioPlayer {
 
   // Clips end by themselves after this many milliseconds unless looped (0 = never), every clip
   // alike.
+  // A play of a name the assets lack gives a diagnostic line (kNoSoundLine).
+  void reportMissing(Diagnostics& diag) { missing_.setUp(exists_, &diag, kNoSoundLine); }
+
   void setClipLength(int ms) {
     clipMs_ = ms;
     lengths_ = nullptr;
@@ -62,4 +66,5 @@ class RecordingAudioPlayer final : public AudioPlayer {
   long frame_ = 0;
   int clipMs_ = 1500;
   bool paused_ = false;
+  MissingAssets missing_;
 };

@@ -5,6 +5,7 @@ RecordingRenderer::~RecordingRenderer() = default;
 
 void RecordingRenderer::beginFrame(Color background) {
   used_ = 0;
+  layerStart_ = 0;
   background_ = background;
   ox_ = oy_ = 0;
 }
@@ -16,9 +17,11 @@ void RecordingRenderer::endFrame() {
   // Text styles point into their own call's font string; re-point after the move.
   for (auto& c : last_) c.style.font = c.font;
   lastBackground_ = background_;
+  lastLayerStart_ = layerStart_;
 }
 
 void RecordingRenderer::setOrigin(float x, float y) {
+  layerStart_ = used_;
   ox_ = x;
   oy_ = y;
 }
@@ -51,6 +54,7 @@ DrawCall& RecordingRenderer::add(DrawCall::Kind kind, float x, float y) {
 
 void RecordingRenderer::drawSprite(std::string_view name, int frame, float x, float y, float xscale, float yscale,
                                    float rotation, Color tint, float alpha) {
+  missing_.check(name);
   DrawCall& c = add(DrawCall::Kind::Sprite, x, y);
   c.name = name;
   c.frame = frame;
@@ -63,6 +67,7 @@ void RecordingRenderer::drawSprite(std::string_view name, int frame, float x, fl
 
 void RecordingRenderer::drawSpriteStretched(std::string_view name, int frame, float x, float y, float w, float h,
                                             Color tint, float alpha) {
+  missing_.check(name);
   DrawCall& c = add(DrawCall::Kind::SpriteStretched, x, y);
   c.name = name;
   c.frame = frame;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/headless/missing_assets.h"
 #include "backends/text_layout.h"
 #include "platform/renderer.h"
 
@@ -54,6 +55,9 @@ class RecordingRenderer final : public Renderer {
   void flushTextures() override { ++flushes_; }
 
   const std::vector<DrawCall>& lastFrame() const { return last_; }
+  // Index in lastFrame() of the first call after the frame's last origin change: where the
+  // screen-space layer (fixed bars, overlays' frames) begins.
+  std::size_t lastLayerStart() const { return lastLayerStart_; }
   Color lastBackground() const { return lastBackground_; }
   std::vector<const DrawCall*> texts() const;
   const DrawCall* findText(std::string_view part) const;  // first text containing `part`
@@ -61,6 +65,11 @@ class RecordingRenderer final : public Renderer {
   const DrawCall* findSprite(std::string_view name) const;
   TextBox box(const DrawCall& text);  // screen coordinates
   int flushes() const { return flushes_; }
+
+  // A sprite drawn by a name `exists` does not know gives a diagnostic line (kNoPictureLine).
+  void reportMissing(std::function<bool(std::string_view)> exists, Diagnostics& diag) {
+    missing_.setUp(std::move(exists), &diag, kNoPictureLine);
+  }
 
   // Draws the last frame again on another renderer (the offscreen one, for screenshots).
   void replay(Renderer& target) const;
@@ -70,7 +79,9 @@ class RecordingRenderer final : public Renderer {
   TextShaper shaper_;
   std::vector<DrawCall> current_, last_;
   std::size_t used_ = 0;  // calls of this frame so far, at the front of current_
+  std::size_t layerStart_ = 0, lastLayerStart_ = 0;
   Color background_ = kBlack, lastBackground_ = kBlack;
   float ox_ = 0, oy_ = 0;
   int flushes_ = 0;
+  MissingAssets missing_;
 };
