@@ -165,6 +165,8 @@ class Monkey {
       ways_.emplace(app_->room(), std::move(way));
     }
     if (episode_.start < 0) byTaps_.insert(app_->room());
+    // The debug counters screen may write any number into the counters it shows.
+    if (app_->room() == ROOM_DEBUG_RESETTA) watch_->rules.debugCounters = true;
     if (auto problems = watch_->check(); !problems.empty()) return where(n) + problems.front();
     if (app_->app().ended()) return {};
     // The gate rule, counted in frames of one screen.
