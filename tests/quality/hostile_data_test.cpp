@@ -1,14 +1,20 @@
 // Hostile data: each shipped data file in turn truncated, emptied, given values of the wrong
 // type and replaced by random bytes, in a copied data root. The app must start, reach its first
-// screen with something drawn, and build every registered screen without harm.
+// screen with something drawn, and build every registered screen without harm. Then each store
+// of a user's save folder in turn damaged the same ways, or a directory put in its place: a
+// workout day must still play through to its final screen and add its minutes and calories.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 
+#include "core/screen_table.h"
+#include "core/stores.h"
 #include "harness.h"
 #include "scratch_dir.h"
 #include "store_check.h"
@@ -123,6 +129,111 @@ TEST(HostileData, EveryShippedFileDamagedInTurnLeavesTheAppWorking) {
       EXPECT_EQ(problem, "") << fs::relative(file, root).string() << " " << damageName(d);
     }
     writeAll(file, original);
+  }
+}
+
+// ---- the save folder ----
+
+enum class SaveDamage { Truncated, RandomBytes, WrongTypes, Emptied, Directory };
+constexpr SaveDamage kSaveDamages[] = {SaveDamage::Truncated, SaveDamage::RandomBytes, SaveDamage::WrongTypes,
+                                       SaveDamage::Emptied, SaveDamage::Directory};
+const char* saveDamageName(SaveDamage d) {
+  switch (d) {
+    case SaveDamage::Truncated: return "truncated";
+    case SaveDamage::RandomBytes: return "random bytes";
+    case SaveDamage::WrongTypes: return "wrong types";
+    case SaveDamage::Emptied: return "emptied";
+    case SaveDamage::Directory: return "a directory in its place";
+  }
+  return "";
+}
+
+constexpr double kMinutesBefore = 100;  // the stored training minutes before the workout
+constexpr double kDayMinutes = 16;      // the single-day program P93 (timed, no rest waits for a tap) lasts 16 minutes
+constexpr double kDayCalories = 130;    // and burns 130 kcal
+
+// A user's save folder: the stores start-up makes, training minutes and workouts, a coach, a
+// friend ticked for an invitation, a goal reached, a reminder set.
+void fillSaveFolder(const fs::path& save) {
+  fs::remove_all(save);
+  fs::create_directories(save);
+  TestOptions o;
+  o.saveDir = save;
+  TestApp app(o);
+  ASSERT_TRUE(app.startUp());
+  app.writeIni("Data_1.ini", "InfoBase", "Benvenuto", "2");
+  app.writeIni("Data_1.ini", "InfoBase", "MinutiAllenamento", "100");
+  app.writeIni("Data_1.ini", "InfoBase", "NumeroAllenamenti", "3");
+  app.writeIni("ListaCoach_1.ini", "Lists", "0", R"(["100000000000002"])");
+  app.writeIni("ListaAmiciSelezionati_1.ini", "Lists", "0", R"(["100000000000003"])");
+  app.writeIni("ListaObiettivi_1.ini", "Lists", "0", R"(["1"])");
+}
+
+// Plays the single-day program P93 from its START bar to the final screen; returns what
+// went wrong.
+std::string playDay(const fs::path& save, const std::string& damagedStore, bool minutesKnown, bool caloriesKnown) {
+  TestOptions o;
+  o.saveDir = save;
+  TestApp app(o);
+  if (!app.startUp()) return "no first screen (stopped on " + app.roomName() + ")";
+  app.g().GlobalDebug = 0;  // no skipping: the whole day plays
+  app.g().GlobalProgrammaCorrente = "P93";
+  app.rt().gotoRoom(ROOM_MAIN_GIORNO_SINGOLO);
+  app.frames(15);
+  if (app.room() != ROOM_MAIN_GIORNO_SINGOLO) return "the day screen did not open (on " + app.roomName() + ")";
+  app.tap(static_cast<float>(app.g().AreaSinistra / 2), 975);  // START
+  // Its exercises, rests and the screens between, with room to spare, at 30 frames a second.
+  if (!app.runUntilRoom(ROOM_FINALE, 30 * 60 * 30)) return "the day did not reach its final screen (on " + app.roomName() + " at frame " + std::to_string(app.rt().frameCount()) + (app.app().ended() ? ", ended" : "") + ")";
+  app.frames(3);
+  // Every other store stays sound; the damaged one may stay damaged where nothing rewrote it.
+  for (const std::string& problem : storeProblems(save))
+    if (damagedStore.empty() || !problem.starts_with(damagedStore)) return problem;
+  if (minutesKnown) {
+    const auto minutes = app.ini("Data_1.ini", "InfoBase", "MinutiAllenamento");
+    if (!minutes || std::strtod(minutes->c_str(), nullptr) != kMinutesBefore + kDayMinutes)
+      return "training minutes " + minutes.value_or("<absent>") + " after the day, not 116";
+  }
+  if (caloriesKnown) {
+    const std::optional<ValueMap> calories = loadMapFile(app.app(), "QuorvatTraCalo_01.dat");
+    const std::string today = todayKey(app.app());
+    if (!calories || !calories->contains(today) || mapNumber(*calories, today, -1) != kDayCalories)
+      return "today's calories are not the day's 130 kcal";
+  }
+  return {};
+}
+
+TEST(HostileData, EveryStoreOfTheSaveFolderDamagedInTurnStillPlaysADayThrough) {
+  ScratchDir scratch("hostile-save");
+  const fs::path save = scratch.path / "save";
+  fillSaveFolder(save);
+  ASSERT_EQ(playDay(save, "", true, true), "") << "on undamaged stores";
+
+  std::vector<std::string> stores;
+  fillSaveFolder(save);
+  for (const auto& e : fs::directory_iterator(save))
+    if (e.is_regular_file()) stores.push_back(e.path().filename().string());
+  std::sort(stores.begin(), stores.end());
+  ASSERT_GE(stores.size(), 8u) << "settings, three lists, four maps";
+
+  std::uint64_t seed = 1000;
+  for (const std::string& store : stores) {
+    for (SaveDamage d : kSaveDamages) {
+      fillSaveFolder(save);
+      const fs::path file = save / store;
+      const std::string original = readAll(file);
+      switch (d) {
+        case SaveDamage::Truncated: writeAll(file, original.substr(0, original.size() / 2)); break;
+        case SaveDamage::RandomBytes: writeAll(file, randomBytes(original.size(), seed++)); break;
+        case SaveDamage::WrongTypes: writeAll(file, wrongTypes(original)); break;
+        case SaveDamage::Emptied: writeAll(file, ""); break;
+        case SaveDamage::Directory:
+          fs::remove(file);
+          fs::create_directories(file / "inside");
+          break;
+      }
+      const bool settings = store == "Data_1.ini", calories = store == "QuorvatTraCalo_01.dat";
+      EXPECT_EQ(playDay(save, store, !settings, !calories), "") << store << " " << saveDamageName(d);
+    }
   }
 }
 
