@@ -125,6 +125,8 @@ class PoseTable : public ::testing::Test {
     table_ = nullptr;
   }
   static const Table& table() { return *table_; }
+  // Every check walks the frames: with none it would pass having checked nothing.
+  void SetUp() override { ASSERT_FALSE(table().frames.empty()) << "the pose table has no frames (not loaded?)"; }
 
   // Reports at most a few faults per check, with the frame they are in.
   void fault(std::vector<std::string>& faults, const std::string& what) {

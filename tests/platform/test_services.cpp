@@ -134,9 +134,19 @@ TEST(Analytics, JsonlTrackerAppendsOneLineAPerCall) {
 }
 
 TEST(Analytics, UnwritableFileIsIgnored) {
-  JsonlAnalyticsTracker t("/nonexistent-folder/analytics.jsonl");
-  t.event("STRATEGICI", "ENTER", "x", 1);  // no crash, no throw
-  SUCCEED();
+  TempFolder dir;
+  const auto folder = dir / "later";
+  JsonlAnalyticsTracker t(folder / "analytics.jsonl");
+  t.event("STRATEGICI", "ENTER", "lost", 1);  // the folder is not there: dropped, no throw
+  EXPECT_FALSE(std::filesystem::exists(folder)) << "the tracker makes no folders";
+  std::filesystem::create_directories(folder);
+  t.event("STRATEGICI", "ENTER", "kept", 2);  // writable again: the next record is kept
+  std::ifstream in(folder / "analytics.jsonl");
+  std::vector<json> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["label"], "kept");
+  EXPECT_EQ(lines[0]["value"], 2.0);
 }
 
 // ---- social sandbox ----

@@ -4,7 +4,7 @@
 #include "core/screen_table.h"
 #include "programs/exercise_cards.h"
 #include "programs/obj_elenco_esercizi.h"
-#include "programs2_support.h"
+#include "program_pages_support.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "harness.h"
 
-// An app on the programs2 fixture (or one of its catalogue variants), started up, in `lingua`.
+// An app on the program pages fixture (or one of its catalogue variants), started up, in `lingua`.
 inline std::unique_ptr<TestApp> fixtureApp(const std::string& variant = "", const std::string& lingua = "en") {
   TestOptions o;
-  o.dataRoot = TestApp::fixture(variant.empty() ? "programs2" : "programs2/" + variant);
+  o.dataRoot = TestApp::fixture(variant.empty() ? "program_pages" : "program_pages/" + variant);
   auto t = std::make_unique<TestApp>(o);
   t->startUp();
   t->g().GlobalLingua = lingua;

@@ -3,7 +3,7 @@
 #include "core/screen_table.h"
 #include "kit/obj_animazione.h"
 #include "programs/exercise_preview.h"
-#include "programs2_support.h"
+#include "program_pages_support.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ namespace {
 // 3 -> E99 (no texts, no clips, kind 7), 4 -> E31 (split), 5 -> E50 (a long text).
 std::unique_ptr<TestApp> dayPreview(int row, const std::string& lingua = "en") {
   auto t = fixtureApp("", lingua);
-  t->app().assets().scanSounds(TestApp::fixture("programs2") / "sounds");
+  t->app().assets().scanSounds(TestApp::fixture("program_pages") / "sounds");
   t->g().GlobalProgrammaCorrente = "PV";
   t->g().GlobalGiornoCorrente = 1;
   t->g().GlobalNumeroEsercizio = row;

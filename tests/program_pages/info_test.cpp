@@ -5,7 +5,7 @@
 
 #include "core/screen_table.h"
 #include "programs/obj_info_new.h"
-#include "programs2_support.h"
+#include "program_pages_support.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "programs/goals.h"
 #include "programs/obj_main_obiettivi.h"
 #include "programs/obj_obiettivo.h"
-#include "programs2_support.h"
+#include "program_pages_support.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/screen_table.h"
 #include "programs/obj_main_statistiche.h"
-#include "programs2_support.h"
+#include "program_pages_support.h"
 
 namespace {
 
