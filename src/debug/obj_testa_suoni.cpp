@@ -27,7 +27,7 @@ void OBJ_TESTA_SUONI::create() {
   // Every row is read, whatever the catalogue's exercise count says: a tester wants them all.
   IniFile ini(a.diag());
   ini.open(a.dataPath(kExerciseCatalogueFile));
-  const int righe = static_cast<int>(ini.readNumber("INFO", "NumeroElementi", 0));
+  const int righe = ini.readCount("INFO", "NumeroElementi", ExerciseCatalogue::kMostRows);
   QuiX = kStartX;
   QuiY = kStartY;
   float widest = 0;  // right edge of the widest line

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kInfoFile = "INI_INFO_APP.ini";
+constexpr int kMostRows = 500;  // a page of more rows is a miswritten count
 constexpr float kLines = 30;
 constexpr double kFirstRowY = 144;
 constexpr double kRowGap = 20;
@@ -44,8 +45,10 @@ void OBJ_MAIN_INFO::create() {
   ScreenFrame::build(*this, parts);
   IniFile ini(app().diag());
   ini.open(app().dataPath(kInfoFile));
-  TitoloInfo = ini.readText(linguaCode(gl.GlobalLingua), "TitoloInfo", "");
-  TotaleElementi = static_cast<int>(ini.readNumber("comuni", "TotaleElementi", 0));
+  const std::string_view lingua = linguaCode(gl.GlobalLingua);
+  TitoloInfo = ini.readText(lingua, "TitoloInfo", "");
+  TotaleElementi = ini.readCount("comuni", "TotaleElementi", kMostRows,
+                                 [&](int n) { return ini.keyExists(lingua, "Tipo_" + std::to_string(n)); });
 }
 
 void OBJ_MAIN_INFO::setup() {

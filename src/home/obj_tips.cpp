@@ -14,6 +14,7 @@
 namespace {
 
 constexpr const char* kTipsFile = "EXTRA/INI_CONSIGLI.ini";
+constexpr int kMostTips = 500;  // a list of more tips is a miswritten count
 constexpr double kTipLines = 30;
 constexpr int kVeilTimer = 0;
 constexpr ScreenId kTipsScreen = 62;
@@ -44,7 +45,8 @@ TipsFile readTipsFile(App& app) {
   IniFile ini(app.diag());
   ini.open(app.dataPath(kTipsFile));
   const std::string_view lingua = linguaCode(app.globals().GlobalLingua);  // any other language reads English
-  const double n = ini.readNumber("generali", "TotaleConsigli", 0);
+  const int n = ini.readCount("generali", "TotaleConsigli", kMostTips,
+                              [&](int i) { return ini.keyExists(lingua, std::to_string(i)); });
   f.TitoloRoom = ini.readText(lingua, "TitoloRoom", "NessunaDescrizione");
   for (int i = 1; i <= n; ++i) f.tips.push_back(ini.readText(lingua, std::to_string(i), "Nessun Consiglio"));
   return f;

@@ -214,6 +214,22 @@ double IniFile::readNumber(std::string_view section, std::string_view key, doubl
   return wholeTextNumber(k->second).value_or(def);  // "3e6" is a number, "2 938 405" is not
 }
 
+int IniFile::readCount(std::string_view section, std::string_view key, int most,
+                       const std::function<bool(int)>& rowExists) const {
+  const double n = readNumber(section, key, 0);
+  if (!(n >= 1)) return 0;  // NaN included
+  if (n <= most) return static_cast<int>(n);
+  int last = most;
+  while (last > 0 && !rowExists(last)) --last;
+  diag_.line("Conteggio tagliato: " + path_.filename().string() + " " + std::string(section) + "/" +
+             std::string(key) + " " + numberToText(n) + " -> " + std::to_string(last));
+  return last;
+}
+
+int IniFile::readCount(std::string_view section, std::string_view key, int most) const {
+  return readCount(section, key, most, [this](int n) { return sectionExists(std::to_string(n)); });
+}
+
 void IniFile::writeText(std::string_view section, std::string_view key, std::string_view value) {
   if (!open_) {
     diag_.line("INI non aperto: scrittura ignorata");

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,6 +33,12 @@ class IniFile {
 
   std::string readText(std::string_view section, std::string_view key, std::string_view def) const;
   double readNumber(std::string_view section, std::string_view key, double def) const;
+  // A count the file gives of its own rows, 0 when missing or negative. Above `most`, more than its
+  // format holds, it is cut to the last row up to `most` that `rowExists` finds, with a line saying so.
+  int readCount(std::string_view section, std::string_view key, int most,
+                const std::function<bool(int)>& rowExists) const;
+  // The same for rows that are the sections "1" .. N.
+  int readCount(std::string_view section, std::string_view key, int most) const;
   void writeText(std::string_view section, std::string_view key, std::string_view value);
   void writeNumber(std::string_view section, std::string_view key, double value);
   bool keyExists(std::string_view section, std::string_view key) const;

@@ -38,7 +38,9 @@ int drawPhraseNumber(int second, int numeroFrasi) {
 int readNumeroFrasi(App& app) {
   IniFile ini(app.diag());
   ini.open(app.dataPath(kSharePhrasesFile));
-  return wholeNumber(ini.readNumber("Generali", "NumeroFrasi", 0));
+  // Phrases are keyed from 0: a cut count keeps those the English section holds.
+  return ini.readCount("Generali", "NumeroFrasi", kMostPhrases,
+                       [&](int n) { return ini.keyExists("en", std::to_string(n - 1)); });
 }
 
 std::string readSharePhrase(App& app, std::string_view lingua, int k) {

@@ -12,6 +12,7 @@ TxtFrasiDaCondividere SCR_TXT_SCRIPT_FRASI_DA_CONDIVIDERE(std::string_view lingu
 // The shipped share phrases, EXTRA/INI_FRASI_DA_CONDIVIDERE.ini: Generali/NumeroFrasi = N and,
 // in the section of each language, the phrases "0" to "N".
 inline constexpr std::string_view kSharePhrasesFile = "EXTRA/INI_FRASI_DA_CONDIVIDERE.ini";
+inline constexpr int kMostPhrases = 1000;  // more phrases than this is a miswritten count
 // The number k (0 to N, both included) drawn by a generator seeded with the clock's second.
 int drawPhraseNumber(int second, int numeroFrasi);
 // Phrase k in `lingua`, "" when the file lacks it.

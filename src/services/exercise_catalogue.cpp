@@ -19,7 +19,7 @@ ExerciseCatalogue readExerciseCatalogue(App& app, std::string_view lingua) {
   c.found = ini.open(app.dataPath(kExerciseCatalogueFile));
   c.GlobalTotaleEsercizi = wholeNumber(ini.readNumber("INFO", "GlobalTotaleEsercizi", 0));
   if (c.GlobalTotaleEsercizi <= 0) return c;
-  c.NumeroElementi = wholeNumber(ini.readNumber("INFO", "NumeroElementi", 0));
+  c.NumeroElementi = ini.readCount("INFO", "NumeroElementi", ExerciseCatalogue::kMostRows);
   const std::string frase = "Frase_" + std::string(lingua);
   for (int n = 1; n <= c.NumeroElementi && c.found; ++n) {
     const std::string s = std::to_string(n);

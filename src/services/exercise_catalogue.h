@@ -24,6 +24,7 @@ struct CatalogueRow {
 };
 
 struct ExerciseCatalogue {
+  static constexpr int kMostRows = 1000;  // a catalogue of more rows is a miswritten count
   bool found = false;
   int GlobalTotaleEsercizi = 0;  // 0 = the rest display instead of the list
   int NumeroElementi = 0;

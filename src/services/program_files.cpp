@@ -85,7 +85,7 @@ ProgramInfo readProgramInfo(App& app, std::string_view program, std::string_view
     p.frequenza[k] = wholeNumber(ini.readNumber("frequenza", kWeekdayKeys[k], 0));
 
   p.NumeroGiorni = wholeNumber(ini.readNumber("InfoElementi", "NumeroGiorni", 0));
-  p.NumeroElementi = wholeNumber(ini.readNumber("InfoElementi", "NumeroElementi", 0));
+  p.NumeroElementi = ini.readCount("InfoElementi", "NumeroElementi", ProgramInfo::kMostRows);
   // Rows beyond the sections the file holds read as defaults; only a real file can hold them.
   if (p.found && p.NumeroElementi > 0) {
     for (int n = 1; n <= p.NumeroElementi; ++n) p.rows.push_back(readRow(ini, n, lingua));
@@ -114,8 +114,7 @@ ProgramDay readProgramDay(App& app, std::string_view program, int day) {
   IniFile ini(app.diag());
   d.found = ini.open(app.dataPath(programDayFile(program, day)));
   if (!d.found) return d;  // a missing day is a rest day
-  d.NumeroEsercizi = wholeNumber(ini.readNumber("InfoGiorno", "NumeroEsercizi", 0));
-  if (d.NumeroEsercizi < 0) d.NumeroEsercizi = 0;
+  d.NumeroEsercizi = ini.readCount("InfoGiorno", "NumeroEsercizi", ProgramDay::kMostExercises);
   d.NumeroCicli = wholeNumber(ini.readNumber("CiclicoSi", "NumeroCicli", 0));
   for (int n = 1; n <= d.NumeroEsercizi; ++n) {
     const std::string s = std::to_string(n);

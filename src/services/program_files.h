@@ -65,6 +65,7 @@ struct ProgramInfo {
   std::array<int, 7> frequenza{};
 
   // InfoElementi and the rows "1" .. NumeroElementi
+  static constexpr int kMostRows = 500;  // a calendar of more rows is a miswritten count
   int NumeroGiorni = 0;
   int NumeroElementi = 0;
   std::vector<CalendarRow> rows;
@@ -93,6 +94,7 @@ struct DayExercise {
 };
 
 struct ProgramDay {
+  static constexpr int kMostExercises = 100;  // a day of more exercises is a miswritten count
   bool found = false;
   int NumeroEsercizi = 0;              // 0 = a rest day
   int NumeroCicli = 0;                 // 0 and 1 both mean one pass

@@ -46,8 +46,8 @@ std::array<DietMeal, 6> readDietDay(App& app, std::string_view program, std::str
   for (std::size_t m = 0; m < kPasti.size(); ++m) {
     DietMeal& meal = meals[m];
     meal.section = kPasti[m];
-    const double count = ini.readNumber(meal.section, "NUM_ALI", 0);
-    const int n = count >= kMaxFoodsPerMeal ? kMaxFoodsPerMeal : count >= 1 ? static_cast<int>(count) : 0;
+    const int n = ini.readCount(meal.section, "NUM_ALI", kMaxFoodsPerMeal,
+                                [&](int i) { return ini.keyExists(meal.section, "ALI_" + std::to_string(i)); });
     for (int i = 1; i <= n; ++i) {
       const std::string k = std::to_string(i);
       meal.foods.push_back(DietFood{ini.readText(meal.section, "ALI_" + k, ""),

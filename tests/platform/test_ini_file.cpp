@@ -152,6 +152,39 @@ TEST(IniFile, ANumberIsReadOnlyWhenTheWholeValueIsOne) {
     EXPECT_EQ(ini.readNumber("N", "k" + std::to_string(i), 99), cases[i].second) << "\"" << cases[i].first << "\"";
 }
 
+TEST(IniFile, ACountAboveWhatTheFormatHoldsIsCutToTheRowsThereAreWithALine) {
+  struct Case {
+    std::string count;
+    std::vector<int> rows;  // the sections "n" the file holds
+    int read;
+    bool logged;
+  };
+  const Case cases[] = {
+      {"5", {1, 2}, 5, false},  // within the bound a missing row still reads as defaults
+      {"100", {}, 100, false},
+      {"2147483647", {1, 2, 3}, 3, true},
+      {"2147483647", {1, 2, 7}, 7, true},
+      {"2147483647", {}, 0, true},
+      {"101", {50, 120}, 50, true},
+      {"1e400", {1}, 0, false},
+      {"-4", {1}, 0, false},
+      {"abc", {1}, 0, false},
+      {"2.9", {1}, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    TempFolder dir;
+    std::string text = "[Info]\nN=" + c.count + "\n";
+    for (int r : c.rows) text += "[" + std::to_string(r) + "]\nId=" + std::to_string(r) + "\n";
+    writeRaw(dir / "rows.ini", text);
+    RecordingDiagnostics diag;
+    IniFile ini(diag);
+    ASSERT_TRUE(ini.open(dir / "rows.ini"));
+    EXPECT_EQ(ini.readCount("Info", "N", 100), c.read);
+    EXPECT_EQ(diag.contains("rows.ini Info/N"), c.logged);
+  }
+}
+
 TEST(Numbers, HugeValuesKeepEveryDigitAsText) {
   const std::string seventy = "1" + std::string(69, '0');
   EXPECT_EQ(textToNumber(seventy), 1e69);

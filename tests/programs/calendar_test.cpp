@@ -54,6 +54,21 @@ TEST(Calendar, BuildsTitlesAndDaysInOrderWithTheProgramsLook) {
   for (const DrawCall* c : t->renderer().texts()) EXPECT_NE(c->name, "0 MIN");  // Durata 0 shows none
 }
 
+TEST(Calendar, CountsOfTheLargestIntReadTheRowsTheFilesHoldAndSaySo) {
+  // A miswritten count would have the calendar and the day build two billion rows.
+  auto t = programsApp();
+  openScreen(*t, ROOM_MAIN_PROGRAMMA, "THUGE");
+  ASSERT_EQ(t->room(), ROOM_MAIN_PROGRAMMA);
+  EXPECT_EQ(all<OBJ_ITEM_TITOLO_PROGRAMMA>(*t).size(), 1u);
+  EXPECT_EQ(days(*t).size(), 2u);
+  EXPECT_TRUE(t->diag().contains("INI_PROGRAMMA_THUGE_INFO.ini InfoElementi/NumeroElementi 2147483647 -> 3"));
+  openScreen(*t, ROOM_MAIN_GIORNO_PROGRAMMA, "THUGE", 1);
+  ASSERT_EQ(t->room(), ROOM_MAIN_GIORNO_PROGRAMMA);
+  EXPECT_EQ(t->g().GlobalTotaleEsercizi, 2);
+  EXPECT_EQ(t->rt().instanceCount("OBJ_ITEM_ANTEPRIMA_SPRITE"), 2);
+  EXPECT_TRUE(t->diag().contains("INI_PROGRAMMA_THUGE_GIORNO_1.ini InfoGiorno/NumeroEsercizi 2147483647 -> 2"));
+}
+
 TEST(Calendar, DayStatesFollowTheUnlockedDay) {
   auto t = programsApp();
   openScreen(*t, ROOM_MAIN_PROGRAMMA, "TNO");

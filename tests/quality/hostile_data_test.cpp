@@ -1,8 +1,9 @@
 // Hostile data: each shipped data file in turn truncated, emptied, given values of the wrong
-// type and replaced by random bytes, in a copied data root. The app must start, reach its first
-// screen with something drawn, and build every registered screen without harm. Then each store
-// of a user's save folder in turn damaged the same ways, or a directory put in its place: a
-// workout day must still play through to its final screen and add its minutes and calories.
+// type, given the largest int as every count, and replaced by random bytes, in a copied data root.
+// The app must start, reach its first screen with something drawn, and build every registered
+// screen without harm. Then each store of a user's save folder in turn damaged the same ways, or a
+// directory put in its place: a workout day must still play through to its final screen and add
+// its minutes and calories.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -55,6 +57,18 @@ std::string wrongTypes(const std::string& text) {
   return out;
 }
 
+// Every count a file gives (of its rows, foods, phrases, rounds, repetitions) becomes 2147483647.
+std::string hugeCounts(const std::string& text) {
+  static const std::regex kCount(R"(^((Numero|Totale|GlobalTotale|NUM_)[A-Za-z_]*[ \t]*=)[^\r\n]*)", std::regex::multiline);
+  std::string out;
+  std::size_t last = 0;
+  for (std::sregex_iterator it(text.begin(), text.end(), kCount), end; it != end; ++it) {
+    out += text.substr(last, static_cast<std::size_t>(it->position(0)) - last) + (*it)[1].str() + "2147483647";
+    last = static_cast<std::size_t>(it->position(0) + it->length(0));
+  }
+  return out + text.substr(last);
+}
+
 std::string randomBytes(std::size_t size, std::uint64_t seed) {
   std::mt19937_64 rng(seed);
   std::string out(std::max<std::size_t>(size, 64), '\0');
@@ -62,13 +76,15 @@ std::string randomBytes(std::size_t size, std::uint64_t seed) {
   return out;
 }
 
-enum class Damage { Truncated, Emptied, WrongTypes, RandomBytes };
-constexpr Damage kDamages[] = {Damage::Truncated, Damage::Emptied, Damage::WrongTypes, Damage::RandomBytes};
+enum class Damage { Truncated, Emptied, WrongTypes, HugeCounts, RandomBytes };
+constexpr Damage kDamages[] = {Damage::Truncated, Damage::Emptied, Damage::WrongTypes, Damage::HugeCounts,
+                               Damage::RandomBytes};
 const char* damageName(Damage d) {
   switch (d) {
     case Damage::Truncated: return "truncated";
     case Damage::Emptied: return "emptied";
     case Damage::WrongTypes: return "wrong types";
+    case Damage::HugeCounts: return "huge counts";
     case Damage::RandomBytes: return "random bytes";
   }
   return "";
@@ -79,6 +95,7 @@ std::string damaged(const std::string& original, Damage d, std::uint64_t seed) {
     case Damage::Truncated: return original.substr(0, original.size() / 2);
     case Damage::Emptied: return {};
     case Damage::WrongTypes: return wrongTypes(original);
+    case Damage::HugeCounts: return hugeCounts(original);
     case Damage::RandomBytes: return randomBytes(original.size(), seed);
   }
   return original;
@@ -121,15 +138,23 @@ TEST(HostileData, EveryShippedFileDamagedInTurnLeavesTheAppWorking) {
   ASSERT_FALSE(files.empty());
 
   std::uint64_t seed = 1;
+  std::set<std::string> counted;  // files given huge counts
   for (const fs::path& file : files) {
     const std::string original = readAll(file);
     for (Damage d : kDamages) {
-      writeAll(file, damaged(original, d, seed++));
+      const std::string text = damaged(original, d, seed++);
+      if (d == Damage::HugeCounts && text == original) continue;  // a file without counts
+      if (d == Damage::HugeCounts) counted.insert(fs::relative(file, root).generic_string());
+      writeAll(file, text);
       const std::string problem = runOn(root, save);
       EXPECT_EQ(problem, "") << fs::relative(file, root).string() << " " << damageName(d);
     }
     writeAll(file, original);
   }
+  for (const char* f : {"PROGRAMMI/INI_PROGRAMMA_P73_GIORNO_1.ini", "PROGRAMMI/INI_PROGRAMMA_P75_INFO.ini",
+                        "EXTRA/INI_CONSIGLI.ini", "EXTRA/INI_ELENCO_ESERCIZI.ini", "EXTRA/INI_FRASI_DA_CONDIVIDERE.ini",
+                        "INI_INFO_APP.ini", "DIETE/INI_DIETA_ProgDietaNormale_GIORNO_1_it.ini"})
+    EXPECT_TRUE(counted.contains(f)) << f;
 }
 
 // ---- the save folder ----
