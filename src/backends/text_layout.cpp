@@ -1,5 +1,6 @@
 #include "backends/text_layout.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -27,19 +28,149 @@ std::size_t utf8Length(unsigned char c) {
   return 1;
 }
 
+// The code point that starts at s[at]; `len` gets its length in bytes. Broken input reads as
+// its single byte.
+char32_t decode(std::string_view s, std::size_t at, std::size_t& len) {
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  len = std::min(utf8Length(b(at)), s.size() - at);
+  if (len == 1) return b(at);
+  char32_t c = b(at) & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
+  for (std::size_t i = 1; i < len; ++i) {
+    if ((b(at + i) & 0xC0) != 0x80) {
+      len = 1;
+      return b(at);
+    }
+    c = (c << 6) | (b(at + i) & 0x3F);
+  }
+  return c;
+}
+
+// The script a fallback run is shaped as: Arabic joins its letters, Devanagari builds its
+// clusters, only when the shaper is told.
+const char* scriptOf(char32_t c) {
+  if ((c >= 0x0600 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF)) return "Arab";
+  if ((c >= 0x0590 && c <= 0x05FF) || (c >= 0xFB1D && c <= 0xFB4F)) return "Hebr";
+  if (c >= 0x0900 && c <= 0x097F) return "Deva";
+  return "Zyyy";
+}
+
+bool rightToLeft(char32_t c) {
+  return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+// Characters that take no face of their own: they stay in the run around them (a space between
+// two Arabic words, the joiner and variation selector inside an emoji), and are dropped where
+// that run's face lacks them rather than drawn as a box.
+bool joining(char32_t c) {
+  return c == ' ' || c == 0x200D || c == 0x200C || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0020 && c <= 0xE007F);
+}
+bool invisible(char32_t c) { return c != ' ' && joining(c); }
+
 }  // namespace
 
 struct TextShaper::Impl {
+  // The app's face and the faces that stand in for it, opened when first needed.
+  struct Chain {
+    TTF_Font* primary = nullptr;
+    std::vector<FontFace> files;
+    std::vector<TTF_Font*> opened;  // parallel to files; nullptr until opened (or unopenable)
+    std::vector<bool> tried;
+  };
+  struct Run {
+    TTF_Font* font;
+    std::string text;
+    bool rtl;
+    const char* script;  // nullptr: the app's face, shaped as it always is
+  };
+
   bool ttf = false;
   std::map<std::string, TTF_Font*, std::less<>> fonts;
+  std::map<TTF_Font*, Chain> chains;
   std::string scratch;  // NUL-terminated copy for SDL_ttf calls
+  std::vector<Run> runs_;
+
+  Chain& chainOf(TTF_Font* f, std::string_view name) {
+    auto it = chains.find(f);
+    if (it != chains.end()) return it->second;
+    Chain c;
+    c.primary = f;
+    c.files = AssetRegistry::fallbackFonts(name);
+    c.opened.assign(c.files.size(), nullptr);
+    c.tried.assign(c.files.size(), false);
+    return chains.emplace(f, std::move(c)).first->second;
+  }
+
+  static bool provides(TTF_Font* f, char32_t c) { return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)); }
+
+  // The first face of the chain with the glyph; the app's face when none has it.
+  TTF_Font* faceFor(Chain& chain, char32_t c) {
+    if (provides(chain.primary, c)) return chain.primary;
+    for (std::size_t i = 0; i < chain.files.size(); ++i) {
+      if (!chain.tried[i]) {
+        chain.tried[i] = true;
+        chain.opened[i] = TTF_OpenFont(chain.files[i].file.c_str(), chain.files[i].pixelSize);
+      }
+      if (provides(chain.opened[i], c)) return chain.opened[i];
+    }
+    return nullptr;
+  }
+
+  // Splits `s` into runs of one face and one direction. Plain ASCII is one run of the app's face.
+  const std::vector<Run>& runs(TTF_Font* f, std::string_view s) {
+    runs_.clear();
+    if (std::all_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+      runs_.push_back({f, std::string(s), false, nullptr});
+      return runs_;
+    }
+    auto it = chains.find(f);
+    Chain* chain = it != chains.end() ? &it->second : nullptr;
+    for (std::size_t at = 0, len = 0; at < s.size(); at += len) {
+      const char32_t c = decode(s, at, len);
+      TTF_Font* face = f;
+      bool rtl = false;
+      const char* script = nullptr;
+      if (joining(c) && !runs_.empty()) {
+        face = runs_.back().font;
+        rtl = runs_.back().rtl;
+        script = runs_.back().script;
+        if (invisible(c) && !provides(face, c)) continue;
+      } else if (chain) {
+        face = faceFor(*chain, c);
+        if (!face) face = f;
+        rtl = rightToLeft(c);
+        if (face != f) script = scriptOf(c);
+      }
+      if (runs_.empty() || runs_.back().font != face || runs_.back().rtl != rtl || runs_.back().script != script) {
+        // Spaces between a right-to-left run and a left-to-right one read in the line's
+        // direction: they go with the left-to-right run, not to the far side of the other.
+        std::string spaces;
+        if (!runs_.empty() && runs_.back().rtl && !rtl)
+          while (!runs_.back().text.empty() && runs_.back().text.back() == ' ') {
+            runs_.back().text.pop_back();
+            spaces += ' ';
+          }
+        runs_.push_back({face, std::move(spaces), rtl, script});
+      }
+      runs_.back().text.append(s.substr(at, len));
+    }
+    return runs_;
+  }
+
+  void prepare(const Run& r) {
+    TTF_SetFontDirection(r.font, r.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    if (r.script) TTF_SetFontScriptName(r.font, r.script);
+    scratch.assign(r.text);
+  }
 
   float measure(TTF_Font* f, std::string_view s) {
     if (s.empty()) return 0;
-    scratch.assign(s);
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, scratch.c_str(), &w, &h) != 0) return 0;
-    return static_cast<float>(w);
+    float total = 0;
+    for (const Run& r : runs(f, s)) {
+      prepare(r);
+      int w = 0, h = 0;
+      if (TTF_SizeUTF8(r.font, scratch.c_str(), &w, &h) == 0) total += static_cast<float>(w);
+    }
+    return total;
   }
 
   // Cuts a word that alone is wider than the limit into pieces that fit (at least one
@@ -109,6 +240,10 @@ TextShaper::TextShaper() : impl_(std::make_unique<Impl>()) {
 }
 
 TextShaper::~TextShaper() {
+  for (auto& [primary, chain] : impl_->chains)
+    for (TTF_Font* f : chain.opened)
+      if (f) TTF_CloseFont(f);
+  impl_->chains.clear();
   for (auto& [name, f] : impl_->fonts)
     if (f) TTF_CloseFont(f);
   impl_->fonts.clear();
@@ -124,7 +259,56 @@ _TTF_Font* TextShaper::font(std::string_view name) {
   }
   // A miss is remembered too, so a bad name costs one lookup, not one per frame.
   impl_->fonts.emplace(std::string(name), f);
+  if (f) impl_->chainOf(f, name);
   return f;
+}
+
+SDL_Surface* TextShaper::renderLine(std::string_view fontName, std::string_view line, Color color) {
+  TTF_Font* f = font(fontName);
+  if (!f || line.empty()) return nullptr;
+  const SDL_Color c{color.r, color.g, color.b, 255};
+  std::vector<SDL_Surface*> parts;
+  int width = 0;
+  for (const Impl::Run& r : impl_->runs(f, line)) {
+    impl_->prepare(r);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(r.font, impl_->scratch.c_str(), c);
+    parts.push_back(s);
+    if (s) width += s->w;
+  }
+  SDL_Surface* out = nullptr;
+  if (parts.size() == 1 && impl_->runs_[0].font == f) {
+    out = parts[0];  // the common case: the app's face alone, nothing to compose
+  } else if (width > 0) {
+    // One baseline: each run sits by its face's ascent against the app's face's, inside the app's
+    // face's line box, so a line of several faces stands where a line of one would.
+    const int ascent = TTF_FontAscent(f);
+    out = SDL_CreateRGBSurfaceWithFormat(0, width, TTF_FontHeight(f), 32, SDL_PIXELFORMAT_ARGB8888);
+    int x = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (!parts[i]) continue;
+      if (out) {
+        SDL_SetSurfaceBlendMode(parts[i], SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, ascent - TTF_FontAscent(impl_->runs_[i].font), parts[i]->w, parts[i]->h};
+        SDL_BlitSurface(parts[i], nullptr, out, &dst);
+      }
+      x += parts[i]->w;
+      SDL_FreeSurface(parts[i]);
+    }
+  }
+  return out;
+}
+
+std::vector<char32_t> TextShaper::missingGlyphs(std::string_view fontName, std::string_view text) {
+  std::vector<char32_t> out;
+  TTF_Font* f = font(fontName);
+  if (!f) return out;
+  Impl::Chain& chain = impl_->chainOf(f, fontName);
+  for (std::size_t at = 0, len = 0; at < text.size(); at += len) {
+    const char32_t c = decode(text, at, len);
+    if (joining(c) || c == '\n' || c == '\r') continue;
+    if (!impl_->faceFor(chain, c)) out.push_back(c);
+  }
+  return out;
 }
 
 TextLayout TextShaper::layout(std::string_view text, const TextStyle& style) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "platform/renderer.h"
 
 struct _TTF_Font;
+struct SDL_Surface;
 
 struct TextLine {
   std::string text;
@@ -23,7 +25,10 @@ struct TextLayout {
 };
 
 // Measures and wraps text with SDL_ttf, so the headless backend and the SDL renderer agree
-// on every width and height. Fonts are opened once per name and kept.
+// on every width and height. Fonts are opened once per name and kept. A character the app's
+// face lacks (another script, an emoji) is measured and drawn with the first fallback face that
+// has it (AssetRegistry::fallbackFonts, opened only when first needed); right-to-left runs are
+// shaped right to left, each in its place in the line.
 class TextShaper {
  public:
   TextShaper();
@@ -33,6 +38,11 @@ class TextShaper {
 
   TextLayout layout(std::string_view text, const TextStyle& style);
   _TTF_Font* font(std::string_view name);  // nullptr when the name is not in the font table
+  // One line drawn in `color`, its runs in their faces on one baseline; nullptr for nothing to
+  // draw. The caller frees the surface.
+  SDL_Surface* renderLine(std::string_view font, std::string_view line, Color color);
+  // Characters of `text` that no face of the font's chain has (they would show as boxes).
+  std::vector<char32_t> missingGlyphs(std::string_view font, std::string_view text);
 
  private:
   struct Impl;

@@ -356,6 +356,62 @@ constexpr std::array kFamilies{
 
 }  // namespace
 
+namespace {
+
+// One fallback face: its candidate files, the first present one wins (the packages
+// scripts/install-deps installs first, then other Debian packages of the same script).
+struct FallbackFace {
+  std::array<const char*, 3> regular;
+  std::array<const char*, 3> bold;  // nullptr: the regular file serves bold too
+};
+
+constexpr const char* kNoto = "/usr/share/fonts/truetype/noto/";
+constexpr std::array kFallbacks{
+    // Arabic
+    FallbackFace{{"NotoSansArabicUI-Regular.ttf", "NotoSansArabic-Regular.ttf", "NotoNaskhArabicUI-Regular.ttf"},
+                 {"NotoSansArabicUI-Bold.ttf", "NotoSansArabic-Bold.ttf", "NotoNaskhArabicUI-Bold.ttf"}},
+    // Devanagari
+    FallbackFace{{"NotoSansDevanagariUI-Regular.ttf", "NotoSansDevanagari-Regular.ttf", nullptr},
+                 {"NotoSansDevanagariUI-Bold.ttf", "NotoSansDevanagari-Bold.ttf", nullptr}},
+    // Hebrew, and the symbols and scripts a broad face carries
+    FallbackFace{{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "NotoSansHebrew-Regular.ttf", nullptr},
+                 {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "NotoSansHebrew-Bold.ttf", nullptr}},
+    // Chinese, Japanese, Korean
+    FallbackFace{{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                  "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                  "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"},
+                 {nullptr, nullptr, nullptr}},
+    // Emoji (one colour, drawn in the text's colour like every glyph)
+    FallbackFace{{"/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
+                  "/usr/share/fonts/truetype/ancient-scripts/Symbola.ttf", nullptr},
+                 {nullptr, nullptr, nullptr}},
+};
+
+std::optional<fs::path> firstPresent(const std::array<const char*, 3>& files) {
+  for (const char* f : files) {
+    if (!f) continue;
+    fs::path p = f[0] == '/' ? fs::path(f) : fs::path(kNoto) / f;
+    std::error_code ec;
+    if (fs::is_regular_file(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<FontFace> AssetRegistry::fallbackFonts(std::string_view name) {
+  std::vector<FontFace> out;
+  const std::optional<FontFace> primary = font(name);
+  if (!primary) return out;
+  const bool bold = lower(name).find("bold") != std::string::npos;
+  for (const FallbackFace& f : kFallbacks) {
+    std::optional<fs::path> file = bold ? firstPresent(f.bold) : std::nullopt;
+    if (!file) file = firstPresent(f.regular);
+    if (file) out.push_back(FontFace{*file, primary->pixelSize});
+  }
+  return out;
+}
+
 std::optional<FontFace> AssetRegistry::font(std::string_view name) {
   for (const Family& family : kFamilies) {
     if (!name.starts_with(family.prefix)) continue;

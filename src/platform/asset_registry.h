@@ -45,6 +45,11 @@ class AssetRegistry {
   // Roboto<N>[style], RobotoThin<N>, RobotoLight<N>, RobotoThinNumeri<N>. Pixel size is
   // round(points * 4 / 3). Unknown names give nothing.
   static std::optional<FontFace> font(std::string_view name);
+  // The faces that stand in, glyph by glyph, for what font `name` lacks (names from the social
+  // network in other scripts, emoji), in the order they are tried, at the same pixel size and
+  // weight where the face has it. Only files present on this machine are listed: a missing
+  // package leaves its script to the next face, or to the app's own face.
+  static std::vector<FontFace> fallbackFonts(std::string_view name);
 
   // Picture size without decoding it: SVG width/height (or viewBox), PNG header. 0,0 if unknown.
   // A picture's size and origin from its own file (what the generator's index must agree with).

@@ -670,10 +670,9 @@ const std::vector<SdlRenderer::SpriteTexture>& SdlRenderer::textLines(TextBlock&
   TextLines& made = b.colours.emplace_back(TextLines{colour, {}});
   const TextLayout& l = b.layout;
   made.lines.resize(l.lines.size());
-  TTF_Font* font = shaper_.font(style.font);
   for (std::size_t i = 0; i < l.lines.size(); ++i) {
-    if (l.lines[i].text.empty() || !font) continue;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, l.lines[i].text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
+    if (l.lines[i].text.empty()) continue;
+    SDL_Surface* s = shaper_.renderLine(style.font, l.lines[i].text, colour);
     if (s) made.lines[i] = makeTexture(s, static_cast<float>(s->w), static_cast<float>(s->h));
   }
   return made.lines;
