@@ -49,6 +49,12 @@ const std::set<ScreenId> kNotReachedByTaps = {
     ROOM_ELENCO_ESERCIZI_DEBUG,  // no path of the app opens it
 };
 
+// A finger-only launch that stays this many events on one screen taps everything the screen
+// shows, in turn: a screen none of those taps leaves has no way out for a finger.
+constexpr long kStuckEvents = 60;
+// The sound test, a tester's page, is left by the back key only.
+const std::set<ScreenId> kLeftByBackKeyOnly = {ROOM_TESTA_SUONI};
+
 // Where the app may end: the exit page's close button or back key, the no-connection page's
 // close button, the older exit page.
 bool exitScreen(ScreenId r) { return r == ROOM_USCITA || r == ROOM_NESSUNA_CONNESSIONE || r == ROOM_ADS_END; }
@@ -169,6 +175,17 @@ class Monkey {
     if (app_->room() == ROOM_DEBUG_RESETTA) watch_->rules.debugCounters = true;
     if (auto problems = watch_->check(); !problems.empty()) return where(n) + problems.front();
     if (app_->app().ended()) return {};
+    // The finger alone must be able to leave every screen but the player's (the launch leaves
+    // it): a close button lost shows as a finger-only launch that stays on one screen.
+    if (app_->room() != stayRoom_) {
+      stayRoom_ = app_->room();
+      stayEvents_ = 0;
+    } else if (episode_.start < 0 && !playerScreen(stayRoom_) && !kLeftByBackKeyOnly.contains(stayRoom_) &&
+               ++stayEvents_ > kStuckEvents) {
+      // Random taps missed the way out for a while: tap everything the screen shows, in turn.
+      if (!sweep()) return where(n) + "no tap on anything " + app_->roomName() + " shows leads off it";
+      stayRoom_ = -1;
+    }
     // The gate rule, counted in frames of one screen.
     AppGlobals& g = app_->g();
     if (!inputOpen(g) && !dialogOpen(rt) && !rt.touch().held) {
@@ -341,11 +358,43 @@ class Monkey {
     eventsInEpisode_ = 0;
     playerEvents_ = 0;
     closedSince_ = -1;
+    stayRoom_ = -1;
   }
 
   float rx() { return std::uniform_real_distribution<float>(0, static_cast<float>(app_->g().Larghezza))(rng_); }
   float ry() { return std::uniform_real_distribution<float>(0, 1024)(rng_); }
   int ri(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  // Taps the middle of each text and picture the last frame shows on the screen, until the
+  // screen changes; false when none changes it.
+  bool sweep() {
+    const ScreenId room = app_->room();
+    std::vector<std::pair<float, float>> points;
+    const float w = app_->rt().camera().width, h = app_->rt().camera().height;
+    for (const DrawCall& c : app_->renderer().lastFrame()) {
+      if (c.kind != DrawCall::Kind::Text && c.kind != DrawCall::Kind::Sprite) continue;
+      float x = c.screenX, y = c.screenY;
+      if (c.kind == DrawCall::Kind::Text) {
+        TextStyle style = c.style;
+        const float tw = app_->renderer().textWidth(c.name, style), th = app_->renderer().textHeight(c.name, style);
+        x += c.style.halign == HAlign::Left ? tw / 2 : c.style.halign == HAlign::Right ? -tw / 2 : 0;
+        y += c.style.valign == VAlign::Top ? th / 2 : c.style.valign == VAlign::Bottom ? -th / 2 : 0;
+      }
+      if (x >= 0 && y >= 0 && x <= w && y <= h) points.emplace_back(x, y);
+    }
+    for (auto [x, y] : points) {
+      Input tap;
+      tap.kind = Input::Tap;
+      tap.x1 = x;
+      tap.y1 = y;
+      tap.pause = 10;
+      std::string ignored;
+      apply(tap, ignored);
+      trail_.push_back(tap);
+      if (app_->app().ended() || app_->room() != room) return true;
+    }
+    return false;
+  }
+
   // A point on a text or picture of the last frame, inside the screen (unchanged when none).
   void aim(float& x, float& y) {
     const auto& calls = app_->renderer().lastFrame();
@@ -456,6 +505,9 @@ class Monkey {
   long episodes_ = 0, eventsInEpisode_ = 0, nextScreen_ = 0;
   ScreenId closedRoom_ = -1;
   long closedSince_ = -1;
+  ScreenId stayRoom_ = -1;
+  long stayEvents_ = 0;
+
 };
 
 TEST(Monkey, RandomInputOverTheWholeAppKeepsItsInvariants) {
