@@ -6,6 +6,8 @@
 #include "kit/transitions.h"
 
 using C = BodyPage;
+// The calculator's colours as the page's design gives them.
+constexpr Color kGreen{127, 192, 76}, kBlue{74, 139, 245}, kTealPlate{178, 223, 219};
 
 namespace {
 
@@ -39,7 +41,7 @@ TEST(Calculator, AFreshProfileShowsZerosAndEnterInformationAndPlansDoNothing) {
   for (const char* s : {"PESO: 0 kg", "ALTEZZA: 0 cm", "ETÀ: 0", "UOMO", "DONNA", "Cambia Unità"})
     EXPECT_NE(exactText(b.t(), s), nullptr) << s;
   EXPECT_EQ(b.page()->DietePronte, 0);
-  EXPECT_EQ(exactText(b.t(), "Inserisci i dati")->color, C::kVerde) << "the basal-rate plate";
+  EXPECT_EQ(exactText(b.t(), "Inserisci i dati")->color, kGreen) << "the basal-rate plate";
   for (C::Control plan : {C::PianoIpo, C::PianoNormo, C::PianoIper}) {
     b.tap(plan);
     b.t().frames(20);
@@ -54,7 +56,7 @@ TEST(Calculator, AFreshProfileShowsZerosAndEnterInformationAndPlansDoNothing) {
   EXPECT_EQ(blue, 1);
   EXPECT_NE(exactText(b.t(), "Dimagrimento"), nullptr);
   EXPECT_EQ(exactText(b.t(), "Massa"), nullptr);
-  EXPECT_EQ(b.t().renderer().findSprite("SPR_ICO_CHEVRON_RIGHT")->color, C::kVerde) << "only Edit Units has one";
+  EXPECT_EQ(b.t().renderer().findSprite("SPR_ICO_CHEVRON_RIGHT")->color, kGreen) << "only Edit Units has one";
   EXPECT_EQ(b.page()->rect(C::PianoIper).y + 120 + 30, 2614);
   EXPECT_EQ(b.t().rt().roomHeight(), 2614);
 }
@@ -90,8 +92,8 @@ TEST(Calculator, TheWorkedExamplesFillThePlatesAndStoreEachPlan) {
       const DrawCall* basal = exactText(b.t(), c.basal);
       ASSERT_NE(basal, nullptr);
       EXPECT_EQ(basal->style.font, std::string_view("RobotoThinNumeri71"));
-      EXPECT_EQ(basal->color, C::kVerde);
-      EXPECT_EQ(exactText(b.t(), c.need)->color, C::kBlu);
+      EXPECT_EQ(basal->color, kGreen);
+      EXPECT_EQ(exactText(b.t(), c.need)->color, kBlue);
       EXPECT_EQ(exactText(b.t(), "Inserisci i dati"), nullptr);
       int chevrons = 0;
       for (const DrawCall& d : b.t().renderer().lastFrame())
@@ -135,11 +137,11 @@ TEST(Calculator, ButtonsAndRowsShowWhatIsStored) {
       if (d.kind == DrawCall::Kind::SpriteStretched && d.x == k.x && d.y == k.y && d.x2 == k.w) return d.color;
     return Color{1, 2, 3};
   };
-  EXPECT_EQ(fillOf(C::Donna), C::kTeal);
+  EXPECT_EQ(fillOf(C::Donna), kTealPlate);
   EXPECT_EQ(fillOf(C::Uomo), kWhite);
-  EXPECT_EQ(fillOf(C::Peso), C::kTeal);
+  EXPECT_EQ(fillOf(C::Peso), kTealPlate);
   EXPECT_EQ(fillOf(C::CambiaUnita), kWhite);
-  EXPECT_EQ(fillOf(C::AttiviIntenso), C::kTeal);
+  EXPECT_EQ(fillOf(C::AttiviIntenso), kTealPlate);
   EXPECT_EQ(fillOf(C::AttiviNo), kWhite);
   body::BodyProfile p = body::readProfile(b.t().app());
   EXPECT_EQ(p.Genere, "Donna");

@@ -36,14 +36,14 @@ TEST(Statistics, ShowsTheTotalsOfTheStores) {
   const DrawCall* calories = t->text("99.50");
   ASSERT_TRUE(minutes && calories);
   EXPECT_EQ(minutes->font, "RobotoThinNumeri71");
-  EXPECT_EQ(minutes->color, OBJ_MAIN_STATISTICHE::kVerdeMinuti);
+  EXPECT_EQ(minutes->color, (Color{127, 192, 76}));
   EXPECT_EQ(minutes->y, 440);
-  EXPECT_EQ(calories->color, OBJ_MAIN_STATISTICHE::kBluCalorie);
+  EXPECT_EQ(calories->color, (Color{74, 139, 245}));
   EXPECT_EQ(calories->y, 640);
   EXPECT_TRUE(t->hasText("minutes of training"));
   EXPECT_TRUE(t->hasText("Calories"));
   EXPECT_TRUE(t->hasText("Statistics"));
-  EXPECT_EQ(t->g().ColoreHeader, OBJ_MAIN_STATISTICHE::kColore);
+  EXPECT_EQ(t->g().ColoreHeader, (Color{51, 205, 187}));
   EXPECT_FALSE(spritesNamed(*t, "SPR_ICONA_STATISTICHE").empty());
   EXPECT_EQ(t->rt().instanceCount("OBJ_SCROLL_MAIN"), 0);
   EXPECT_EQ(t->rt().instanceCount("OBJ_BARRA_LATO"), 1);

@@ -50,7 +50,7 @@ TEST_F(PromptsTest, FiveStarsSendsVotoCattivoOpensTheStoreBehindTheGreenCoverAnd
   const DrawCall* loading = t.text("loading...");
   EXPECT_FLOAT_EQ(loading->screenY, static_cast<float>(t.g().Altezza / 2));
   EXPECT_EQ(t.room(), ROOM_VOTA_APP);
-  EXPECT_EQ(framesWhileOn(t, ROOM_VOTA_APP, 60), OBJ_VOTA_APP::kStoreFrames - 1);
+  EXPECT_EQ(framesWhileOn(t, ROOM_VOTA_APP, 60), 45 - 1);  // 45 frames after the tap, one of them run
   EXPECT_EQ(t.room(), ROOM_MAIN_HOME);
 }
 
@@ -63,7 +63,7 @@ TEST(PromptsNoStoreLink, FiveStarsGoesHomeEvenWhenTheStorePageCannotOpen) {
   tapCardButton(t, cardOn(t), PromptCard::kFirst);
   EXPECT_TRUE(openedLinks(t).empty());
   EXPECT_EQ(t.fakes().urls->refused.size(), 1u);
-  EXPECT_EQ(framesWhileOn(t, ROOM_VOTA_APP, 60), OBJ_VOTA_APP::kStoreFrames);
+  EXPECT_EQ(framesWhileOn(t, ROOM_VOTA_APP, 60), 45);
   EXPECT_EQ(t.room(), ROOM_MAIN_HOME);
   std::filesystem::remove(o.settingsFile);
 }
@@ -82,7 +82,7 @@ TEST_F(PromptsTest, FeedbackFormOpensAndHomeFollowsAfter60Frames) {
   tapCardButton(t, cardOn(t), PromptCard::kFirst);
   EXPECT_EQ(openedLinks(t), std::vector<std::string>{kFormEn});
   EXPECT_TRUE(eventActions(t).empty());
-  EXPECT_EQ(framesWhileOn(t, ROOM_CRITICA, 90), OBJ_CRITICA::kFormFrames);
+  EXPECT_EQ(framesWhileOn(t, ROOM_CRITICA, 90), 60);
   EXPECT_EQ(t.room(), ROOM_MAIN_HOME);
 }
 
@@ -105,7 +105,7 @@ TEST_F(PromptsTest, RecommendIsMarkedShownAndSharesTheAppBeforeGoingHome) {
   EXPECT_EQ(d.kind, "feed");
   EXPECT_EQ(d.params.size(), 5u);
   EXPECT_EQ(d.params.at("description"), "Vivakor workouts to burn fat and tone your body.");
-  EXPECT_EQ(framesWhileOn(t, ROOM_CONDIVIDI_APP, 90), OBJ_CONDIVIDI_APP::kShareFrames);
+  EXPECT_EQ(framesWhileOn(t, ROOM_CONDIVIDI_APP, 90), 60);
   EXPECT_EQ(t.room(), ROOM_MAIN_HOME);
 }
 
