@@ -45,7 +45,7 @@ void BM_MapSave(benchmark::State& state) {
   RecordingDiagnostics diag;
   ValueMap map;
   for (int d = 0; d < 365; ++d) map[std::to_string(d % 28 + 1) + "-" + std::to_string(d % 12 + 1) + "-2026"] = d * 1.5;
-  for (auto _ : state) secure_map::save(dir.path / "QuorvatTraCalo_01.dat", map, diag);
+  for (auto _ : state) benchmark::DoNotOptimize(secure_map::save(dir.path / "QuorvatTraCalo_01.dat", map, diag));
 }
 BENCHMARK(BM_MapSave);
 

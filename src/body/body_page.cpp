@@ -192,8 +192,10 @@ void BodyPage::openKeypad(std::string_view cosa) {
 void BodyPage::choosePlan(Control plan) {
   static constexpr std::string_view kTipo[] = {body::kIpoCalorica, body::kNormoCalorica, body::kIperCalorica};
   const double target = planTarget(plan, CalorieGiornaliereNecessarie);
-  body::changeProfile(app(), ValueMap{{std::string(body::kCalorieTarget), target},
-                                      {std::string(body::kTipoDieta), std::string(kTipo[plan - PianoIpo])}});
+  // A plan that was not saved does not open the diet built on it.
+  if (!body::changeProfile(app(), ValueMap{{std::string(body::kCalorieTarget), target},
+                                           {std::string(body::kTipoDieta), std::string(kTipo[plan - PianoIpo])}}))
+    return;
   // One ripple: nothing on the page acts again before the screen changes.
   PulsantiOff = 1;
   Runtime& rt = runtime();
@@ -211,7 +213,8 @@ void BodyPage::globalRelease(float fx, float fy) {
   App& a = app();
   Runtime& rt = runtime();
   auto setKey = [&](std::string_view key, std::string_view value) {
-    body::changeProfile(a, ValueMap{{std::string(key), std::string(value)}});
+    // The rebuilt page reads the profile again, so a failed save shows the old choice.
+    (void)body::changeProfile(a, ValueMap{{std::string(key), std::string(value)}});
     rt.restartRoom();
   };
   if (rects_[Uomo].inside(x, y)) setKey(body::kGenere, body::kUomo);

@@ -96,23 +96,25 @@ void NumericKeypad::globalRelease(float x, float y) {
   if (l.units.inside(x, y)) runtime().gotoRoom(ROOM_CAMBIA_UNITA);
 }
 
-void NumericKeypad::record(double v) {
+bool NumericKeypad::record(double v) {
   App& a = app();
   if (CosaModifico == body::kPesoInKg) {
-    if (kind_ == Kind::Metric) body::recordWeightKg(a, v);
-    else if (kind_ == Kind::Pound) body::recordWeightLb(a, v);
-    else  // never opened for a weight: the profile only, as pounds
-      body::changeProfile(a, ValueMap{{std::string(body::kPesoInLb), v}, {std::string(body::kPesoInKg), kgFromPounds(v)}});
-  } else if (CosaModifico == body::kAltezzaInCm) {
-    if (kind_ == Kind::Metric) body::recordHeightCm(a, v);
-    else body::changeProfile(a, ValueMap{{std::string(body::kAltezzaInCm), v}});  // never opened for a height
-  } else if (CosaModifico == body::kEtaInAnni) {
-    body::recordAge(a, v);
+    if (kind_ == Kind::Metric) return body::recordWeightKg(a, v);
+    if (kind_ == Kind::Pound) return body::recordWeightLb(a, v);
+    // never opened for a weight: the profile only, as pounds
+    return body::changeProfile(a, ValueMap{{std::string(body::kPesoInLb), v}, {std::string(body::kPesoInKg), kgFromPounds(v)}});
   }
+  if (CosaModifico == body::kAltezzaInCm) {
+    if (kind_ == Kind::Metric) return body::recordHeightCm(a, v);
+    return body::changeProfile(a, ValueMap{{std::string(body::kAltezzaInCm), v}});  // never opened for a height
+  }
+  if (CosaModifico == body::kEtaInAnni) return body::recordAge(a, v);
+  return true;
 }
 
 void NumericKeypad::pressOk() {
-  record(textToNumber(Numero));
+  // A value that did not reach the disk keeps the keypad open with what was typed.
+  if (!record(textToNumber(Numero))) return;
   Runtime& rt = runtime();
   if (rt.currentRoom() == ROOM_AGGIORNA_PESO) rt.gotoRoom(ROOM_MAIN_TRACK_PESO);
   else rt.restartRoom();
@@ -163,9 +165,9 @@ void OBJ_DIETA_TASTIERINO_NUMERICO_FT_IN::drawTyped(Renderer& r) {
   centredText(r, layout_.S / 2 + 55, layout_.fieldTextY, NumeroIN, kFieldW - 8);
 }
 
-void OBJ_DIETA_TASTIERINO_NUMERICO_FT_IN::record(double v) {
-  if (CosaModifico == body::kAltezzaInCm) body::recordHeightFtIn(app(), textToNumber(NumeroFT), textToNumber(NumeroIN));
-  else NumericKeypad::record(v);
+bool OBJ_DIETA_TASTIERINO_NUMERICO_FT_IN::record(double v) {
+  if (CosaModifico == body::kAltezzaInCm) return body::recordHeightFtIn(app(), textToNumber(NumeroFT), textToNumber(NumeroIN));
+  return NumericKeypad::record(v);
 }
 
 // ---- routine 191 ----

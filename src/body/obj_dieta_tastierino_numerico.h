@@ -55,7 +55,8 @@ class NumericKeypad : public AppObject {
   virtual void drawFields(Renderer&) {}
   virtual void drawTyped(Renderer& r);
   // OK's writes for the typed value v.
-  virtual void record(double v);
+  // Whether every file of the entry reached the disk.
+  virtual bool record(double v);
 
   KeypadLayout layout_;
 
@@ -109,7 +110,7 @@ class OBJ_DIETA_TASTIERINO_NUMERICO_FT_IN final : public NumericKeypad {
   void fieldTaps(float x, float y) override;
   void drawFields(Renderer& r) override;
   void drawTyped(Renderer& r) override;
-  void record(double v) override;
+  bool record(double v) override;
 };
 
 void registerKeypads(App& app);

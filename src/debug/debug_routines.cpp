@@ -34,7 +34,7 @@ void SCR_LISTA_NOTIFICHE(App& app, Instance*) {
 
 void SCR_DEBUG_RICHIEDI_NOTIFICHE(App& app, Instance*) {
   app.globals().GlobalStatoNotifiche = 2;
-  writeSetting(app, SettingsFile::kInfoBase, "GlobalStatoNotifiche", 2);
+  (void)writeSetting(app, SettingsFile::kInfoBase, "GlobalStatoNotifiche", 2);  // a debug aid: the diagnostics tell
 }
 
 void SCR_VISUAL_DEBUG_ON(App& app, Instance*) { app.globals().VisualDebug = 1; }
@@ -44,8 +44,8 @@ void SCR_DEBUG_SETTA_PESO_ANTICO(App& app, Instance*) {
   DateTime day = app.calendar().now();
   day.day = kPesoAnticoGiorno;
   day.month = kPesoAnticoMese;
-  // Each map is written on its own; one that cannot be loaded is left as it is.
-  body::recordWeightOnDay(app, dayKey(day), kPesoAnticoKg, poundsFromKg(kPesoAnticoKg));
+  // Each map is written on its own; a failure is in the diagnostics.
+  (void)body::recordWeightOnDay(app, dayKey(day), kPesoAnticoKg, poundsFromKg(kPesoAnticoKg));
 }
 
 void SCR_DEBUG_COLORA_MENU(App& app, Instance* caller) {

@@ -24,7 +24,6 @@ void OBJ_DEBUG_RESETTA::readStore() {
   SettingsFile store(app());
   contatore_ = store.readNumber(SettingsFile::kInfoBase, QualContatore, 0);
   gl.RaccoltaPunti = store.readNumber(SettingsFile::kInfoBase, "RaccoltaPunti", 0);
-  store.close();
   labels_[kChiediVoto] = "Chiedi Voto: " + numberToText(gl.ChiediVoto);
   labels_[kAllenamenti] = "Num Allenam: " + numberToText(gl.NumeroAllenamenti);
   labels_[kContatore] = QualContatore + ": " + numberToText(contatore_);
@@ -79,7 +78,7 @@ void OBJ_DEBUG_RESETTA::change(int bar, bool raise) {
     default:
       break;
   }
-  store.close();
+  (void)store.close();  // the labels are read back from the store
   readStore();
 }
 

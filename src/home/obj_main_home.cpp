@@ -116,8 +116,8 @@ void OBJ_MAIN_HOME::httpAnswer(const HttpEvent& e) {
   if (Loop_HTTP_DATI != 1 || e.id != uploadRequest || e.status != 0) return;
   // Only a success status means the service took the profile.
   if (e.httpCode < 200 || e.httpCode > 299) return;
-  writeSetting(app(), SettingsFile::kInfoBase, "DatiUserDatabase", 1);
-  g().DatiUserDatabase = 1;
+  // Unsaved, the upload is made again.
+  if (writeSetting(app(), SettingsFile::kInfoBase, "DatiUserDatabase", 1)) g().DatiUserDatabase = 1;
 }
 
 void OBJ_MAIN_HOME::timer(int n) {

@@ -130,7 +130,7 @@ std::string numberForFile(double value) {
 
 IniFile::IniFile(Diagnostics& diag) : diag_(diag) {}
 
-IniFile::~IniFile() { close(); }
+IniFile::~IniFile() { (void)close(); }
 
 bool IniFile::exists(const std::filesystem::path& path) {
   std::error_code ec;
@@ -140,23 +140,66 @@ bool IniFile::exists(const std::filesystem::path& path) {
 std::string ini_value::encode(std::string_view value) { return escapeValue(value); }
 std::string ini_value::decode(std::string_view stored) { return unescapeValue(stored); }
 
-bool IniFile::open(const std::filesystem::path& path) {
-  close();
+bool IniFile::open(const std::filesystem::path& path, std::string_view asideTag) {
+  (void)close();
   path_ = path;
+  asideTag_ = asideTag;
   open_ = true;
   if (!exists(path)) return false;
   if (!loadText(readTextFile(path))) {
-    diag_.line("INI illeggibile: " + path.filename().string());
+    diag_.line("INI danneggiato: " + path.filename().string() + " (" + damage_ + "), le altre chiavi restano");
     return false;
   }
   return true;
 }
 
+void IniFile::markDamaged(std::string_view why) {
+  if (damage_.empty()) damage_ = why;
+  if (open_) dirty_ = true;
+}
+
+namespace {
+
+// Lines INI would misread: a NUL ends the text for the parser and a section mark never closed
+// swallows the lines after it, so both would hide keys that are still intact.
+std::string withoutUnreadableLines(std::string_view text, std::string& damage) {
+  std::string out;
+  out.reserve(text.size());
+  int number = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++number;
+    std::string_view body = line;
+    if (body.ends_with('\r')) body.remove_suffix(1);
+    const std::size_t first = body.find_first_not_of(" \t");
+    bool control = false;
+    for (char c : body) control = control || (c != '\t' && c != '\r' && isControl(static_cast<unsigned char>(c)));
+    const bool openSection =
+        first != std::string_view::npos && body[first] == '[' && body.find(']', first) == std::string_view::npos;
+    if (control || openSection) {
+      if (damage.empty()) damage = "riga " + std::to_string(number) + (control ? ": byte di controllo" : ": [ non chiusa");
+      continue;
+    }
+    out.append(line);
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace
+
 bool IniFile::loadText(std::string_view text) {
   data_.clear();
   sectionOrder_.clear();
+  damage_.clear();
+  const std::string readable = withoutUnreadableLines(text, damage_);
   CSimpleIniCaseA ini(true, false, false);
-  if (ini.LoadData(text.data(), text.size()) < 0) return false;
+  if (ini.LoadData(readable.data(), readable.size()) < 0) {
+    damage_ = "non leggibile";
+    return false;
+  }
   CSimpleIniCaseA::TNamesDepend sections;
   ini.GetAllSections(sections);
   sections.sort(CSimpleIniCaseA::Entry::LoadOrder());
@@ -174,17 +217,23 @@ bool IniFile::loadText(std::string_view text) {
     // Keys without a section can only be written at the top, so that is where they stand.
     sectionOrder_.emplace(*s.pItem ? sectionOrder_.end() : sectionOrder_.begin(), s.pItem);
   }
-  return true;
+  return damage_.empty();
 }
 
-void IniFile::close() {
-  if (open_ && dirty_ && !save()) diag_.line("INI non salvato: " + path_.filename().string());
+bool IniFile::close() {
+  bool saved = !(open_ && dirty_) || save();
+  if (!saved) diag_.line("INI non salvato: " + path_.filename().string());
   open_ = dirty_ = false;
   data_.clear();
   sectionOrder_.clear();
+  damage_.clear();
+  return saved;
 }
 
-bool IniFile::save() { return writeFileAtomically(path_, toText()); }
+bool IniFile::save() {
+  if (damage_.empty() || !exists(path_)) return writeFileAtomically(path_, toText());
+  return replaceKeepingAside(path_, toText(), asideTag_, "INI: " + damage_, diag_);
+}
 
 std::string IniFile::toText() const {
   CSimpleIniCaseA ini(true, false, false);

@@ -13,6 +13,9 @@
 // reach the disk atomically (temporary file in the same folder, flush, rename) at close(),
 // which the destructor also runs. Any text round-trips exactly, including line breaks, '=',
 // '[' and a leading ';': a value can never add a key or a section.
+// A file with lines it cannot read (a NUL or other control byte, a section mark never closed)
+// is damaged: those lines are skipped, every other key still reads, and the next save keeps the
+// damaged file beside the fresh one (NAME.unreadable-<asideTag>) before writing.
 // How one value is kept on its line: ordinary values as they are, others escaped.
 namespace ini_value {
 std::string encode(std::string_view value);
@@ -26,10 +29,15 @@ class IniFile {
   IniFile(const IniFile&) = delete;
   IniFile& operator=(const IniFile&) = delete;
 
-  // Returns whether the file existed and could be read; the object is usable either way.
-  bool open(const std::filesystem::path& path);
-  void close();
+  // Returns whether the file existed and could be read whole; the object is usable either way.
+  bool open(const std::filesystem::path& path, std::string_view asideTag = {});
+  // Writes what changed; false when that write failed (one diagnostic line names the file).
+  bool close();
   bool isOpen() const { return open_; }
+  // Why the file read is not whole (empty when it is); a caller that finds one of its values
+  // spoiled marks the file so the next save keeps it aside too.
+  const std::string& damage() const { return damage_; }
+  void markDamaged(std::string_view why);
 
   std::string readText(std::string_view section, std::string_view key, std::string_view def) const;
   double readNumber(std::string_view section, std::string_view key, double def) const;
@@ -50,7 +58,8 @@ class IniFile {
 
   static bool exists(const std::filesystem::path& path);
 
-  // The file's text form, as open() reads and close() writes it (tests, fuzzing).
+  // The file's text form, as open() reads and close() writes it (tests, fuzzing); false when
+  // some lines could not be read.
   bool loadText(std::string_view text);
   std::string toText() const;
 
@@ -58,6 +67,7 @@ class IniFile {
   bool save();
   Diagnostics& diag_;
   std::filesystem::path path_;
+  std::string asideTag_, damage_;
   bool open_ = false, dirty_ = false;
   // section -> key -> value, in file order where it matters little; sections kept sorted.
   std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> data_;

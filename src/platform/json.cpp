@@ -47,3 +47,16 @@ std::optional<nlohmann::json> decodeJson(std::string_view text) {
   if (!parsed.is_object()) return std::nullopt;  // malformed, too deep, or a bare number or text: no map
   return parsed;
 }
+
+std::optional<std::string> jsonStringAt(std::string_view text, std::size_t& i) {
+  std::size_t j = i + 1;
+  while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+  if (j >= text.size()) {
+    i = text.size();
+    return std::nullopt;
+  }
+  nlohmann::json token = nlohmann::json::parse(text.substr(i, j - i + 1), nullptr, false);
+  i = j + 1;
+  if (!token.is_string()) return std::nullopt;
+  return token.get<std::string>();
+}

@@ -22,3 +22,7 @@ std::string jsonText(const nlohmann::json& value);
 // Decodes outside JSON: malformed or too deep text (or a bare number or text) yields nothing; a
 // top-level array arrives as an object holding that list under "default".
 std::optional<nlohmann::json> decodeJson(std::string_view text);
+
+// Reading what is left of damaged JSON: the string token that starts at text[i] (a quote),
+// decoded; `i` moves past it. Nothing when the token is cut or not valid.
+std::optional<std::string> jsonStringAt(std::string_view text, std::size_t& i);

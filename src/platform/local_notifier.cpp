@@ -46,8 +46,8 @@ FileLocalNotifier::FileLocalNotifier(std::filesystem::path file, Diagnostics& di
     for (const auto& item : doc["pending"]) {
       PendingNotification n;
       if (!item.is_object() || !intOf(item, "id", n.id) || !parseDateTime(textOf(item, "when"), n.when)) {
-        damaged = true;
-        break;
+        damaged = true;  // the other reminders still count
+        continue;
       }
       n.title = textOf(item, "title");
       n.text = textOf(item, "text");
@@ -56,8 +56,8 @@ FileLocalNotifier::FileLocalNotifier(std::filesystem::path file, Diagnostics& di
     }
   }
   if (damaged) {
-    diag_.line("Notifiche illeggibili: lista vuota");
-    return;
+    damaged_ = true;  // kept aside at the next save
+    diag_.line("Notifiche danneggiate: " + std::to_string(loaded.size()) + " lette");
   }
   pending_ = std::move(loaded);
   for (const auto& n : pending_) nextId_ = std::max(nextId_, n.id + 1);
@@ -71,6 +71,10 @@ void FileLocalNotifier::changed() {
     list.push_back({{"id", n.id}, {"when", formatDateTime(n.when)}, {"title", n.title}, {"text", n.text},
                     {"data", n.data}});
   nlohmann::json doc = {{"next_id", nextId_}, {"pending", list}};
-  if (!writeFileAtomically(file_, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace)))
-    diag_.line("Notifiche non salvate");
+  const std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!(damaged_ ? replaceKeepingAside(file_, text, {}, "notifiche", diag_) : writeFileAtomically(file_, text))) {
+    diag_.line("Notifiche non salvate: " + file_.filename().string());
+    return;
+  }
+  damaged_ = false;
 }

@@ -48,4 +48,5 @@ class FileLocalNotifier final : public RecordingLocalNotifier {
   void changed() override;
   std::filesystem::path file_;
   Diagnostics& diag_;
+  bool damaged_ = false;
 };

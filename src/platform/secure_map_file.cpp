@@ -2,9 +2,11 @@
 
 #include <openssl/evp.h>
 
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/json.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 
@@ -46,30 +48,80 @@ std::string sha256Hex(std::string_view data) {
 
 std::string fileName(const std::filesystem::path& path) { return path.filename().string(); }
 
+// The numbers and texts of a JSON object; false when `strict` and another kind of value is met.
+bool entriesOf(const nlohmann::json& object, ValueMap& map, bool strict) {
+  for (const auto& [key, value] : object.items()) {
+    if (value.is_number()) map.emplace(key, value.get<double>());
+    else if (value.is_string()) map.emplace(key, value.get<std::string>());
+    else if (strict) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::optional<ValueMap> decode(std::string_view text) {
-  if (!text.starts_with(kHeader)) return std::nullopt;
+std::optional<ValueMap> decode(std::string_view text, std::string* why) {
+  auto fail = [why](const char* reason) -> std::optional<ValueMap> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  if (text.empty()) return fail("vuoto");
+  if (!text.starts_with(kHeader)) return fail("intestazione");
   text.remove_prefix(kHeader.size());
-  if (!text.starts_with(kDigestTag)) return std::nullopt;
+  if (!text.starts_with(kDigestTag)) return fail("digest mancante");
   text.remove_prefix(kDigestTag.size());
-  if (text.size() < kDigestHexLength + 1 || text[kDigestHexLength] != '\n') return std::nullopt;
+  if (text.size() < kDigestHexLength + 1 || text[kDigestHexLength] != '\n') return fail("digest mancante");
   std::string_view digest = text.substr(0, kDigestHexLength);
   std::string_view body = text.substr(kDigestHexLength + 1);
   std::string actual = sha256Hex(body);
-  if (actual.empty() || actual != digest) return std::nullopt;
+  if (actual.empty() || actual != digest) return fail("digest diverso");
 
   nlohmann::json parsed = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
-  if (!parsed.is_object()) return std::nullopt;
   ValueMap map;
-  for (const auto& [key, value] : parsed.items()) {
-    if (value.is_number()) {
-      map.emplace(key, value.get<double>());
-    } else if (value.is_string()) {
-      map.emplace(key, value.get<std::string>());
-    } else {
-      return std::nullopt;
+  if (!parsed.is_object() || !entriesOf(parsed, map, true)) return fail("contenuto");
+  return map;
+}
+
+namespace {
+
+std::size_t skipSpaces(std::string_view text, std::size_t i) {
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r' || text[i] == '\t')) ++i;
+  return i;
+}
+
+}  // namespace
+
+ValueMap salvageText(std::string_view text) {
+  const std::size_t open = text.find('{');
+  if (open == std::string_view::npos) return {};
+  text.remove_prefix(open);
+  ValueMap map;
+  // An intact body under a damaged header or digest reads whole.
+  nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  if (parsed.is_object()) {
+    entriesOf(parsed, map, false);
+    return map;
+  }
+  // Otherwise entry by entry: "key": number or "key": "text"; a spoiled entry is skipped.
+  for (std::size_t i = text.find('"'); i != std::string_view::npos; i = text.find('"', i)) {
+    std::optional<std::string> key = jsonStringAt(text, i);
+    if (!key) continue;
+    std::size_t j = skipSpaces(text, i);
+    if (j >= text.size() || text[j] != ':') continue;
+    j = skipSpaces(text, j + 1);
+    if (j < text.size() && text[j] == '"') {
+      if (std::optional<std::string> value = jsonStringAt(text, j)) map.insert_or_assign(*key, *value);
+      i = j;
+      continue;
     }
+    std::size_t end = j;
+    while (end < text.size() && std::string_view("+-.0123456789eE").find(text[end]) != std::string_view::npos) ++end;
+    double number = 0;
+    auto [ptr, ec] = std::from_chars(text.data() + j, text.data() + end, number);
+    if (end > j && ec == std::errc() && ptr == text.data() + end && std::isfinite(number) &&
+        (end == text.size() || std::string_view(",} \n\r\t").find(text[end]) != std::string_view::npos))
+      map.insert_or_assign(*key, number);
+    i = end;
   }
   return map;
 }
@@ -101,44 +153,22 @@ bool exists(const std::filesystem::path& path) {
 
 std::optional<ValueMap> load(const std::filesystem::path& path, Diagnostics& diag) {
   if (!secure_map::exists(path)) return std::nullopt;
-  auto map = decode(readTextFile(path));
-  if (!map) diag.line("Mappa illeggibile: " + fileName(path));
+  std::string why;
+  auto map = decode(readTextFile(path), &why);
+  if (!map) diag.line("Mappa illeggibile: " + fileName(path) + " (" + why + ")");
   return map;
 }
 
-bool save(const std::filesystem::path& path, const ValueMap& map, Diagnostics& diag) {
-  if (secure_map::exists(path) && !decode(readTextFile(path))) {
-    diag.line("Mappa illeggibile, non sovrascritta: " + fileName(path));
-    return false;
-  }
-  if (!writeFileAtomically(path, encode(map))) {
+ValueMap salvage(const std::filesystem::path& path) { return salvageText(readTextFile(path)); }
+
+bool save(const std::filesystem::path& path, const ValueMap& map, Diagnostics& diag, std::string_view asideTag) {
+  std::string why;
+  const bool damaged = secure_map::exists(path) && !decode(readTextFile(path), &why);
+  if (!(damaged ? replaceKeepingAside(path, encode(map), asideTag, "mappa: " + why, diag)
+                : writeFileAtomically(path, encode(map)))) {
     diag.line("Mappa non salvata: " + fileName(path));
     return false;
   }
-  return true;
-}
-
-bool keepAside(const std::filesystem::path& path, std::string_view dateTag, Diagnostics& diag) {
-  if (!secure_map::exists(path)) return true;
-  // The tag becomes part of a file name: only plain characters survive.
-  std::string tag;
-  for (char c : dateTag) {
-    bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    tag += plain ? c : '-';
-  }
-  std::string base = fileName(path) + ".unreadable-" + tag;
-  std::filesystem::path target = path.parent_path() / base;
-  for (int n = 2; secure_map::exists(target); ++n) {
-    if (n > 1000) return false;
-    target = path.parent_path() / (base + "-" + std::to_string(n));
-  }
-  std::error_code ec;
-  std::filesystem::rename(path, target, ec);
-  if (ec) {
-    diag.line("Mappa non spostata: " + fileName(path));
-    return false;
-  }
-  diag.line("Mappa illeggibile messa da parte: " + target.filename().string());
   return true;
 }
 

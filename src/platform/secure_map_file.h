@@ -20,16 +20,18 @@ std::string mapText(const ValueMap& m, std::string_view key, std::string_view de
 // written atomically. A damaged, truncated or tampered file yields no map.
 namespace secure_map {
 std::optional<ValueMap> load(const std::filesystem::path& path, Diagnostics& diag);
-// Refuses to overwrite a file that exists but cannot be loaded until it was kept aside
-// (NAME.unreadable-<date>); returns whether the map reached the disk.
-bool save(const std::filesystem::path& path, const ValueMap& map, Diagnostics& diag);
-// Moves an unreadable file aside so a fresh map can be saved without losing it.
-bool keepAside(const std::filesystem::path& path, std::string_view dateTag, Diagnostics& diag);
+// Whatever entries of a file that cannot be loaded can still be read (empty when none).
+ValueMap salvage(const std::filesystem::path& path);
+// Returns whether the map reached the disk. A file there that cannot be loaded is kept beside
+// it first (NAME.unreadable-<asideTag>), never silently replaced.
+[[nodiscard]] bool save(const std::filesystem::path& path, const ValueMap& map, Diagnostics& diag,
+                        std::string_view asideTag = {});
 bool exists(const std::filesystem::path& path);
 }  // namespace secure_map
 
 namespace secure_map {
-// The file form itself, for tests and fuzzing.
+// The file form itself, for tests and fuzzing. `why`, when given, says what made a file unloadable.
 std::string encode(const ValueMap& map);
-std::optional<ValueMap> decode(std::string_view text);
+std::optional<ValueMap> decode(std::string_view text, std::string* why = nullptr);
+ValueMap salvageText(std::string_view text);
 }  // namespace secure_map

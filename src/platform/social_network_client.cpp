@@ -128,8 +128,7 @@ void SandboxSocialNetworkClient::init() {
   }
   if (!content.empty()) {
     // Someone's edited sandbox is kept, not lost.
-    std::error_code ec;
-    std::filesystem::rename(file_, file_.string() + ".unreadable", ec);
+    keepFileAside(file_, {}, "sandbox social", diag_);
     diag_.line("Social sandbox illeggibile: ricreato");
   }
   state_ = sampleState();

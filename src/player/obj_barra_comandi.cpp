@@ -134,14 +134,14 @@ void OBJ_BARRA_COMANDI::toggleMusic() {
     gl.StatoMusica = 1;
     a.startMusic(player::kPrioritaMusicaComandi);
   }
-  writeSetting(app(), SettingsFile::kInfoBase, "StatoMusica", gl.StatoMusica);
+  (void)writeSetting(app(), SettingsFile::kInfoBase, "StatoMusica", gl.StatoMusica);  // this workout follows the tap either way
 }
 
 void OBJ_BARRA_COMANDI::toggleBreathing() {
   AppGlobals& gl = g();
   WorkoutAudio a(app());
   gl.StatoRespiro = gl.StatoRespiro == 1 ? 0 : 1;
-  writeSetting(app(), SettingsFile::kInfoBase, "StatoRespiro", gl.StatoRespiro);
+  (void)writeSetting(app(), SettingsFile::kInfoBase, "StatoRespiro", gl.StatoRespiro);  // this workout follows the tap either way
   if (gl.StatoRespiro == 0) a.stopBreathing();
   else a.keepBreathingLoop(gl.Respiro);  // the animation keeps it going from then on
 }
@@ -149,7 +149,7 @@ void OBJ_BARRA_COMANDI::toggleBreathing() {
 void OBJ_BARRA_COMANDI::toggleVoice() {
   AppGlobals& gl = g();
   gl.StatoVoce = gl.StatoVoce == 1 ? 0 : 1;
-  writeSetting(app(), SettingsFile::kInfoBase, "StatoVoce", gl.StatoVoce);
+  (void)writeSetting(app(), SettingsFile::kInfoBase, "StatoVoce", gl.StatoVoce);  // this workout follows the tap either way
   if (gl.StatoVoce == 1) return;
   app().audio().stopAll();
   WorkoutAudio(app()).startMusic(player::kPrioritaMusicaComandi);

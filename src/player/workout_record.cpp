@@ -23,25 +23,24 @@ CalorieRange calorieRange(double a) {
   return {std::lround(a - a * 30 / 100), std::lround(a + a * 30 / 100)};
 }
 
-bool addTodayCalories(App& app, double kcal) {
+namespace {
+
+bool setDayCalories(App& app, const std::string& day, double kcal) {
   const std::string& fileName = app.globals().NomeFileTrackCalorie;
-  const auto path = app.savePath(fileName);
-  ValueMap map;
-  if (secure_map::exists(path)) {
-    std::optional<ValueMap> loaded = loadMapFile(app, fileName);
-    if (!loaded) {
-      app.diag().line("workout record: " + fileName + " cannot be loaded; today's calories are not added to it");
-      return false;
-    }
-    map = std::move(*loaded);
-  }
-  const std::string today = todayKey(app);
-  map[today] = mapNumber(map, today, 0) + kcal;
+  ValueMap map = readMapFile(app, fileName);
+  map.insert_or_assign(day, kcal);
   if (!saveMapFile(app, fileName, map)) {
     app.diag().line("workout record: " + fileName + " could not be saved");
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool addTodayCalories(App& app, double kcal) {
+  const std::string today = todayKey(app);
+  return setDayCalories(app, today, mapNumber(readMapFile(app, app.globals().NomeFileTrackCalorie), today, 0) + kcal);
 }
 
 WorkoutRecord recordFinishedWorkout(App& app) {
@@ -56,25 +55,34 @@ WorkoutRecord recordFinishedWorkout(App& app) {
   const CalendarRow row = readCalendarRow(app, program, g.GlobalElementoCorrente, g.GlobalLingua);
   rec.Durata = row.Durata;
   rec.Calorie = row.Calorie;
+  const std::string today = todayKey(app);
+  const double todayCalories = mapNumber(readMapFile(app, g.NomeFileTrackCalorie), today, 0) + rec.Calorie;
 
-  {  // minutes, points, workout count and the program's progress: one opening
+  {  // minutes, points, workout count, calories, the program's progress and the note of the
+     // calorie map's new entry: one write, so a start after a crash can finish the rest
     SettingsFile s(app);
-    g.MinutiAllenamento = s.readNumber(SettingsFile::kInfoBase, kMinuti, 0) + rec.Durata;
-    s.writeNumber(SettingsFile::kInfoBase, kMinuti, g.MinutiAllenamento);
-    s.writeNumber(SettingsFile::kInfoBase, "RaccoltaPunti", g.RaccoltaPunti);
-    s.writeNumber(SettingsFile::kInfoBase, "NumeroAllenamenti", g.NumeroAllenamenti);
+    constexpr auto base = SettingsFile::kInfoBase;
+    g.MinutiAllenamento = s.readNumber(base, kMinuti, 0) + rec.Durata;
+    s.writeNumber(base, kMinuti, g.MinutiAllenamento);
+    s.writeNumber(base, "RaccoltaPunti", g.RaccoltaPunti);
+    s.writeNumber(base, "NumeroAllenamenti", g.NumeroAllenamenti);
+    s.writeNumber(base, kCalorieTotali, s.readNumber(base, kCalorieTotali, 0) + rec.Calorie);
+    s.writeText(base, kCalorieInSospesoGiorno, today);
+    s.writeNumber(base, kCalorieInSospeso, todayCalories);
     recordWorkout(s, program, g.GlobalGiornoCorrente);
+    rec.settingsSaved = s.close();
   }
   if (asksShareAgain(g.NumeroAllenamenti)) {
     g.ChiediCondividi = 0;
-    writeSetting(app, SettingsFile::kInfoBase, "ChiediCondividi", 0);
+    (void)writeSetting(app, SettingsFile::kInfoBase, "ChiediCondividi", 0);  // only the prompt's timing
   }
 
-  rec.calorieMapSaved = addTodayCalories(app, rec.Calorie);
-  {
+  rec.calorieMapSaved = setDayCalories(app, today, todayCalories);
+  if (rec.calorieMapSaved && rec.settingsSaved) {
     SettingsFile s(app);
-    s.writeNumber(SettingsFile::kInfoBase, kCalorieTotali,
-                  s.readNumber(SettingsFile::kInfoBase, kCalorieTotali, 0) + rec.Calorie);
+    s.deleteKey(SettingsFile::kInfoBase, kCalorieInSospesoGiorno);
+    s.deleteKey(SettingsFile::kInfoBase, kCalorieInSospeso);
+    (void)s.close();  // a note left behind is cleared by the next start
   }
   return rec;
 }

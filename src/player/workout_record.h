@@ -8,6 +8,7 @@ class App;
 struct WorkoutRecord {
   double Durata = 0;   // minutes of the element played
   double Calorie = 0;  // its average kcal (A)
+  bool settingsSaved = false;  // the settings store took the workout
   bool calorieMapSaved = false;
 };
 WorkoutRecord recordFinishedWorkout(App& app);
@@ -19,7 +20,7 @@ struct CalorieRange {
 CalorieRange calorieRange(double a);
 
 // Adds `kcal` to today's entry of the per-day calorie map (a new entry when the day has none)
-// and saves the whole map. A map file that exists but cannot be loaded is left as it is (its
-// history would be lost otherwise); that case and a failed save are told in the diagnostics.
+// and saves the whole map. A map file that cannot be loaded is kept aside and what can still
+// be read of it carried over; a failed save is told in the diagnostics.
 // Returns whether the map reached the disk.
-bool addTodayCalories(App& app, double kcal);
+[[nodiscard]] bool addTodayCalories(App& app, double kcal);

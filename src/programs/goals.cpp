@@ -40,11 +40,14 @@ void loadAchievedGoals(App& app) {
   g.ListaObiettivi = loadListFile(app, g.File_Ini_Lista_Obiettivi);
 }
 
-void markGoalAchieved(App& app, int number) {
+bool markGoalAchieved(App& app, int number) {
   AppGlobals& g = app.globals();
   const std::string n = goalNumberText(number);
-  if (!goalAchieved(g, n)) g.ListaObiettivi.push_back(n);
-  saveListFile(app, g.File_Ini_Lista_Obiettivi, g.ListaObiettivi);
+  const bool added = !goalAchieved(g, n);
+  if (added) g.ListaObiettivi.push_back(n);
+  if (saveListFile(app, g.File_Ini_Lista_Obiettivi, g.ListaObiettivi)) return true;
+  if (added) g.ListaObiettivi.pop_back();  // what the list shows is what the next start reads
+  return false;
 }
 
 std::string readGoalText(App& app, std::string_view id, std::string_view lingua) {

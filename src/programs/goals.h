@@ -36,8 +36,9 @@ std::string goalNumberText(int number);
 bool goalAchieved(const AppGlobals& g, std::string_view numberText);
 // Fills ListaObiettivi from the goals list file (missing or empty: nothing achieved).
 void loadAchievedGoals(App& app);
-// Appends the number unless it is already there and writes the whole list back.
-void markGoalAchieved(App& app, int number);
+// Appends the number unless it is already there and writes the whole list back; false (and
+// the goal not achieved) when the list did not reach the disk.
+[[nodiscard]] bool markGoalAchieved(App& app, int number);
 
 // The goal's text from OBIETTIVI/SCR_O<id>_TESTO.ini in `lingua`, "NessunaDescrizione" when missing.
 std::string readGoalText(App& app, std::string_view id, std::string_view lingua);

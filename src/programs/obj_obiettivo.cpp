@@ -48,7 +48,7 @@ void OBJ_OBIETTIVO::globalRelease(float px, float py) {
   }
   if (px > c.left + 15 && px < c.centre - 5) {
     app().audio().stopAll();
-    markGoalAchieved(app(), number_);
+    if (!markGoalAchieved(app(), number_)) return;  // not saved: the page stays, nothing says done
     app().messages().show(txt_.TxtCompletato);
     runtime().gotoRoom(gl.StanzaPrecedente);
   } else if (px > c.centre + 5 && px < c.centre + m - 15) {

@@ -12,32 +12,19 @@ namespace body {
 
 namespace {
 
-// The profile as it stands on disk, or a fresh one when it is missing. An unloadable file is
-// kept aside first, so the save that follows replaces nothing the user could still recover.
+// The profile as it stands on disk over the ten unset keys: a missing file gives the fresh
+// profile, a damaged one what can still be read of it (the save keeps the damaged file aside).
 ValueMap profileForWrite(App& app) {
-  const std::string& fileName = app.globals().NomeFileMetabo;
-  const auto path = app.savePath(fileName);
-  if (!secure_map::exists(path)) return freshBodyProfile();
-  if (std::optional<ValueMap> loaded = loadMapFile(app, fileName)) return std::move(*loaded);
-  app.diag().line("body: " + fileName + " cannot be loaded; kept aside, a fresh profile takes the change");
-  secure_map::keepAside(path, formatDateTime(app.calendar().now()), app.diag());
-  return freshBodyProfile();
+  ValueMap profile = freshBodyProfile();
+  for (auto& [key, value] : readMapFile(app, app.globals().NomeFileMetabo))
+    profile.insert_or_assign(key, std::move(value));
+  return profile;
 }
 
-// Sets `key` to `value` in one daily map. A missing map is created; one that cannot be loaded
-// is left as it is.
+// Sets `key` to `value` in one daily map; a missing map is created, a damaged one keeps what
+// can still be read.
 bool setDayValue(App& app, const std::string& fileName, std::string_view dayKey, MapValue value) {
-  const auto path = app.savePath(fileName);
-  ValueMap map;
-  if (secure_map::exists(path)) {
-    std::optional<ValueMap> loaded = loadMapFile(app, fileName);
-    if (!loaded) {
-      app.diag().line("body: " + fileName + " cannot be loaded; the weight of " + std::string(dayKey) +
-                      " is not added to it");
-      return false;
-    }
-    map = std::move(*loaded);
-  }
+  ValueMap map = readMapFile(app, fileName);
   map.insert_or_assign(std::string(dayKey), std::move(value));
   if (!saveMapFile(app, fileName, map)) {
     app.diag().line("body: " + fileName + " could not be saved");
@@ -61,18 +48,17 @@ bool BodyProfile::ready() const {
 
 BodyProfile readProfile(App& app) {
   BodyProfile p;
-  std::optional<ValueMap> m = loadMapFile(app, app.globals().NomeFileMetabo);
-  if (!m) return p;
-  p.Genere = mapText(*m, kGenere, "");
-  p.LivelloEsercizi = mapText(*m, kLivelloEsercizi, "");
-  p.PesoInKg = mapNumber(*m, kPesoInKg, 0);
-  p.PesoInLb = mapNumber(*m, kPesoInLb, 0);
-  p.AltezzaInCm = mapNumber(*m, kAltezzaInCm, 0);
-  p.AltezzaFT = mapNumber(*m, kAltezzaFT, 0);
-  p.AltezzaIN = mapNumber(*m, kAltezzaIN, 0);
-  p.EtaInAnni = mapNumber(*m, kEtaInAnni, 0);
-  p.TipoDieta = mapText(*m, kTipoDieta, "");
-  p.CalorieTarget = mapNumber(*m, kCalorieTarget, 0);
+  const ValueMap m = readMapFile(app, app.globals().NomeFileMetabo);
+  p.Genere = mapText(m, kGenere, "");
+  p.LivelloEsercizi = mapText(m, kLivelloEsercizi, "");
+  p.PesoInKg = mapNumber(m, kPesoInKg, 0);
+  p.PesoInLb = mapNumber(m, kPesoInLb, 0);
+  p.AltezzaInCm = mapNumber(m, kAltezzaInCm, 0);
+  p.AltezzaFT = mapNumber(m, kAltezzaFT, 0);
+  p.AltezzaIN = mapNumber(m, kAltezzaIN, 0);
+  p.EtaInAnni = mapNumber(m, kEtaInAnni, 0);
+  p.TipoDieta = mapText(m, kTipoDieta, "");
+  p.CalorieTarget = mapNumber(m, kCalorieTarget, 0);
   return p;
 }
 
@@ -116,8 +102,7 @@ bool recordAge(App& app, double years) { return changeProfile(app, ValueMap{{std
 
 ValueMap readWeightMap(App& app, bool pounds) {
   const AppGlobals& g = app.globals();
-  std::optional<ValueMap> m = loadMapFile(app, pounds ? g.NomeFileTrackPesoInLb : g.NomeFileTrackPesoInKg);
-  return m ? std::move(*m) : ValueMap{};
+  return readMapFile(app, pounds ? g.NomeFileTrackPesoInLb : g.NomeFileTrackPesoInKg);
 }
 
 void applyTemporaryUnitRule(AppGlobals& g) {

@@ -11,11 +11,10 @@ struct AppGlobals;
 // (NomeFileTrackPesoInKg, NomeFileTrackPesoInLb). Every call loads, changes, saves and frees
 // within itself, so a screen never holds a copy across handlers and re-reads on each build.
 //
-// Files spoiled after start-up: a profile that cannot be loaded reads as unset, and before a
-// write it is kept aside (NAME.unreadable-<date>) and a fresh one is saved with the change, so
-// nothing is lost. A weight map that cannot be loaded reads as empty and is never saved over:
-// one diagnostic line says so and the other files are still written. The writers return
-// whether every file they meant to write reached the disk.
+// Files spoiled after start-up read as whatever can still be read of them; the next write
+// keeps the damaged file aside (NAME.unreadable-<date>) and saves that with the change, so
+// nothing is lost. The writers return whether every file they meant to write reached the disk;
+// a failure is told in the diagnostics with the file's name.
 namespace body {
 
 // ---- profile keys and their values ----
@@ -61,22 +60,22 @@ struct BodyProfile {
 BodyProfile readProfile(App& app);
 
 // Replaces the given keys (texts for the text keys, numbers for the others) in one save.
-bool changeProfile(App& app, const ValueMap& changes);
+[[nodiscard]] bool changeProfile(App& app, const ValueMap& changes);
 
 // ---- records ----
 
 // Metric entry: kilograms as given, pounds derived. Writes the profile and today's entry in
 // both weight maps (replacing a same-day entry).
-bool recordWeightKg(App& app, double kg);
+[[nodiscard]] bool recordWeightKg(App& app, double kg);
 // Imperial entry: pounds as given, whole kilograms derived; the same writes.
-bool recordWeightLb(App& app, double lb);
+[[nodiscard]] bool recordWeightLb(App& app, double lb);
 // Only the two weight maps, under `dayKey` (the debug old-weight writer).
-bool recordWeightOnDay(App& app, std::string_view dayKey, double kg, double lb);
+[[nodiscard]] bool recordWeightOnDay(App& app, std::string_view dayKey, double kg, double lb);
 // Metric entry: centimetres as given, feet and inches by the split of core/units.h.
-bool recordHeightCm(App& app, double cm);
+[[nodiscard]] bool recordHeightCm(App& app, double cm);
 // Imperial entry: feet and inches kept as given (5 ft 14 in stays), centimetres derived.
-bool recordHeightFtIn(App& app, double feet, double inches);
-bool recordAge(App& app, double years);
+[[nodiscard]] bool recordHeightFtIn(App& app, double feet, double inches);
+[[nodiscard]] bool recordAge(App& app, double years);
 
 // One weight history, whole: the pound map when `pounds`, else the kilogram map (values in
 // the kilogram map are texts; read them with mapNumber). Empty when missing or unloadable.

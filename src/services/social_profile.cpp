@@ -32,7 +32,7 @@ bool SCR_GET_DATI_USER(App& app, const SocialAnswer& answer) {
   for (std::string_view f : kProfileFields)
     store.writeText(SettingsFile::kInfoBase, "FACEBOOK_" + std::string(f), value(f));
   store.writeNumber(SettingsFile::kInfoBase, "DatiUserLocal", 1);
-  store.close();
+  if (!store.close()) return false;  // asked again at the next login
   g.DatiUserLocal = 1;
   app.diag().line("Ok tutto fatto...");
   return true;

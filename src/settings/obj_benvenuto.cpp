@@ -92,7 +92,7 @@ TextStyle OBJ_MAIN_BENVENUTO::testoStyle() const {
 
 void OBJ_MAIN_BENVENUTO::bottomButton() {
   g().Benvenuto = 2;
-  writeSetting(app(), SettingsFile::kInfoBase, "Benvenuto", 2);
+  (void)writeSetting(app(), SettingsFile::kInfoBase, "Benvenuto", 2);  // unsaved, the page comes again at a later start
   SCR_RIPPLE_TOUCH_START(app(), ROOM_MAIN_HOME, kRippleVerde);
 }
 

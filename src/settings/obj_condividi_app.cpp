@@ -23,7 +23,7 @@ void OBJ_CONDIVIDI_APP::create() {
   txt_ = SCR_TXT_CONDIVIDI_APP(g().GlobalLingua);
   layOut(PromptCard::Look{.textAreaH = 250, .titleLineSep = 30, .bodyLineSep = 30});
   g().ChiediCondividi = 1;
-  writeSetting(app(), SettingsFile::kInfoBase, "ChiediCondividi", 1);
+  (void)writeSetting(app(), SettingsFile::kInfoBase, "ChiediCondividi", 1);  // unsaved, the page comes again at a later start
   buildFrame();
 }
 

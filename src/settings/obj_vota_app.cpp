@@ -24,7 +24,7 @@ void OBJ_VOTA_APP::create() {
   txt_ = SCR_TXT_VOTA_APP(g().GlobalLingua);
   // Shown once, whatever the user answers: the flag reaches the disk before any answer.
   g().ChiediVoto = 1;
-  writeSetting(app(), SettingsFile::kInfoBase, "ChiediVoto", 1);
+  (void)writeSetting(app(), SettingsFile::kInfoBase, "ChiediVoto", 1);  // unsaved, the page comes again at a later start
   layOut(PromptCard::Look{.textAreaH = 250, .titleLineSep = 30, .bodyLineSep = 35});
   buildFrame();
 }

@@ -20,9 +20,10 @@ namespace {
 // The settings-style switch: store the state, keep the list's scroll, rebuild the screen.
 void switchReminders(App& app, int state) {
   AppGlobals& g = app.globals();
-  g.GlobalStatoNotifiche = state;
-  writeSetting(app, SettingsFile::kInfoBase, "GlobalStatoNotifiche", state);
-  if (state == 0) SCR_CANCELLA_NOTIFICHE(app);
+  if (writeSetting(app, SettingsFile::kInfoBase, "GlobalStatoNotifiche", state)) {
+    g.GlobalStatoNotifiche = state;
+    if (state == 0) SCR_CANCELLA_NOTIFICHE(app);
+  }
   keepScrollAndRebuild(app);
 }
 }  // namespace
@@ -124,7 +125,7 @@ void OBJ_PUSH_NOTIFICATION::answer(int k) {
     SettingsFile store(app());
     store.writeNumber(SettingsFile::kInfoBase, "GlobalStatoNotifiche", yes ? 1 : 0);
     if (yes) store.writeNumber(SettingsFile::kInfoBase, "OrarioNotifiche", hour);
-    store.close();
+    (void)store.close();  // unsaved, the question is asked again at a later start
   }
   gl.GlobalStatoNotifiche = yes ? 1 : 0;
   if (yes) SCR_SETTA_NOTIFICHE(app(), txt_, releasedOn_, hour, GiornoDue::B);

@@ -8,16 +8,15 @@ void keepScrollAndRebuild(App& app) {
   app.runtime().restartRoom();
 }
 
+// A switch whose value did not reach the disk stays as it was.
 void switchSetting(App& app, double AppGlobals::*field, std::string_view key, double value) {
-  app.globals().*field = value;
-  writeSetting(app, SettingsFile::kInfoBase, key, value);
+  if (writeSetting(app, SettingsFile::kInfoBase, key, value)) app.globals().*field = value;
   keepScrollAndRebuild(app);
 }
 
 void switchSettingText(App& app, std::string AppGlobals::*field, std::string_view key,
                        std::string_view value) {
-  app.globals().*field = std::string(value);
-  writeSettingText(app, SettingsFile::kInfoBase, key, value);
+  if (writeSettingText(app, SettingsFile::kInfoBase, key, value)) app.globals().*field = std::string(value);
   keepScrollAndRebuild(app);
 }
 

@@ -85,11 +85,13 @@ void OBJ_PULSANTE_SCELGO::globalRelease(float px, float py) {
   const double camY = runtime().camera().y;
   if (py <= camY + 119 || py >= camY + g().Altezza - 100) return;  // under the bars
   auto& list = g().ListaAmiciSelezionati;
+  const std::vector<std::string> before = list;
   auto it = std::find(list.begin(), list.end(), AmicoCliccato);
   if (it == list.end()) list.push_back(AmicoCliccato);
   else list.erase(it);
+  // A tick that was not saved is taken back: the list shows what the next start reads.
+  if (!saveListFile(app(), g().File_Ini_Lista_Amici_Selezionati, list)) list = before;
   Selezionato = ticked() ? 1 : 0;
-  saveListFile(app(), g().File_Ini_Lista_Amici_Selezionati, list);
 }
 
 void OBJ_PULSANTE_SCELGO::draw(Renderer& r) {

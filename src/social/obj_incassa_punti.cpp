@@ -115,7 +115,7 @@ void OBJ_INCASSA_PUNTI::globalRelease(float px, float py) {
     // With no usable coach nothing is asked, so the ten workouts are kept for the next REQUEST.
     if (!g().StringaCoach.empty()) {
       g().RaccoltaPunti = 0;
-      writeSetting(app(), SettingsFile::kInfoBase, "RaccoltaPunti", 0);
+      (void)writeSetting(app(), SettingsFile::kInfoBase, "RaccoltaPunti", 0);  // unsaved, the count only stays higher
     }
     setTimer(kRequestTimer, kRequestFrames);
   } else if (sx > 20 && sx < w / 2 - 10) {

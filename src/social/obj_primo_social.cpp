@@ -22,7 +22,7 @@ void OBJ_PRIMO_SOCIAL::create() {
   txt_ = SCR_TXT_PRIMO_SOCIAL(g().GlobalLingua);
   // Stored at once: the page shows once, whatever the user does next.
   g().PrimoSocialFit = 0;
-  writeSetting(app(), SettingsFile::kInfoBase, "PrimoSocialFit", 0);
+  (void)writeSetting(app(), SettingsFile::kInfoBase, "PrimoSocialFit", 0);  // unsaved, the page comes again at a later start
   runtime().createByName("OBJ_SCRIPT_VIEW_SX");
   runtime().create<OBJ_OVERLAY_NEW>(0, 0);
   card_.layout(app());

@@ -65,7 +65,7 @@ void OBJ_PRIMA_RACCOLTA_PUNTI::create() {
 
 void OBJ_PRIMA_RACCOLTA_PUNTI::first() {
   g().PrimaRaccoltaPunti = 0;
-  writeSetting(app(), SettingsFile::kInfoBase, "PrimaRaccoltaPunti", 0);
+  (void)writeSetting(app(), SettingsFile::kInfoBase, "PrimaRaccoltaPunti", 0);  // unsaved, the page comes again at a later start
   runtime().gotoRoom(ROOM_COACH_INCASSA_PUNTI);
 }
 
@@ -75,7 +75,7 @@ void OBJ_PRIMA_RACCOLTA_PUNTI::second() {
   SettingsFile store(app());
   store.writeNumber(SettingsFile::kInfoBase, "PrimaRaccoltaPunti", 0);
   store.writeNumber(SettingsFile::kInfoBase, "RaccoltaPunti", g().RaccoltaPunti);
-  store.close();
+  (void)store.close();  // unsaved, the prompt comes again at a later start
   runtime().gotoRoom(ROOM_MAIN_HOME);
 }
 

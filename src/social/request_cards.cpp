@@ -192,7 +192,10 @@ void OBJ_ACCETTATO::released(float) {
     app().messages().show(txt_.TxtCoachPresente);
   } else {
     coaches.push_back(id);
-    saveListFile(app(), g().File_Ini_Lista_Coach, coaches);
+    if (!saveListFile(app(), g().File_Ini_Lista_Coach, coaches)) {
+      coaches.pop_back();
+      return;  // not saved: the request stays for another try
+    }
     app().messages().show(txt_.TxtCoachInserito);
   }
   consume();
@@ -248,11 +251,13 @@ void OBJ_PUNTI::create() { txt_ = SCR_TXT_PUNTI(g().GlobalLingua); }
 
 void OBJ_PUNTI::released(float) {
   // An award that cannot be deleted would come back and pay again on every visit.
-  if (consume()) {
-    g().PuntiUP += Punti;
-    writeSetting(app(), SettingsFile::kInfoBase, "PuntiUP", g().PuntiUP);
-  } else {
+  if (!isSocialId(RichiestaId)) {
     app().diag().line("Premio senza id di richiesta: punti non incassati");
+  } else {
+    // Points that were not saved are not counted, and the award stays for another try.
+    if (!writeSetting(app(), SettingsFile::kInfoBase, "PuntiUP", g().PuntiUP + Punti)) return;
+    g().PuntiUP += Punti;
+    consume();
   }
   removeRow();
 }

@@ -140,6 +140,7 @@ void SCR_INI(App& app) {
   prepareMapFiles(app);
   setRunDefaults(g);
   SCR_INI_MODIFICABILI(app);
+  repairInterruptedWrites(app);
 
   SettingsFile store(app);
   readInfoBase(store, g);
@@ -152,7 +153,7 @@ void SCR_INI(App& app) {
     g.GlobalInfoTra = SCR_PRIMO_INFO_TRA(app);
     store.writeText(SettingsFile::kInfoBase, "GlobalInfoTra", g.GlobalInfoTra);
   }
-  store.close();
+  (void)store.close();  // an unsaved tag is made again at the next start
 
   g.ListaAmiciSelezionati = loadListFile(app, g.File_Ini_Lista_Amici_Selezionati);
   g.ListaCoach = loadListFile(app, g.File_Ini_Lista_Coach);

@@ -115,15 +115,16 @@ TEST(WorkoutRecord, OnlyThe11thAnd33rdWorkoutMakeTheSharePromptDueAgain) {
   }
 }
 
-TEST(WorkoutRecord, AnUnreadableCalorieMapIsNeverSavedOver) {
+TEST(WorkoutRecord, AnUnreadableCalorieMapIsKeptAsideAndTakesTodaysEntry) {
   Road r;
   const auto map = r.t().saveDir() / "QuorvatTraCalo_01.dat";
   writeFile(map, "not a map at all");
   r.finish();
-  EXPECT_EQ(readWhole(map), "not a map at all") << "the history in the file is kept";
-  bool told = false;
-  for (const auto& line : r.t().diag().lines) told |= line.find("QuorvatTraCalo_01.dat cannot be loaded") != std::string::npos;
-  EXPECT_TRUE(told);
+  EXPECT_EQ(readWhole(r.t().saveDir() / "QuorvatTraCalo_01.dat.unreadable-2026-12-26-09-00-00"), "not a map at all")
+      << "the history in the file is kept";
+  RecordingDiagnostics diag;
+  EXPECT_EQ(secure_map::load(map, diag), (ValueMap{{"26-12-2026", 100.0}}));
+  EXPECT_TRUE(r.t().diag().contains("QuorvatTraCalo_01.dat"));
   // The settings rows are written all the same, and the screen goes on as usual.
   EXPECT_EQ(r.setting("InfoBase", "NumeroAllenamenti"), 1);
   EXPECT_EQ(r.setting("InfoBase", "CalorieTotali"), 100);

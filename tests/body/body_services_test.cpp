@@ -77,16 +77,16 @@ TEST_F(BodyRecords, WeightEntriesWriteTheProfileAndTodayInBothHistories) {
 }
 
 TEST_F(BodyRecords, AWeightOnAnotherDayAddsAnEntryAndKeepsTheOthers) {
-  body::recordWeightKg(t.app(), 80);
+  EXPECT_TRUE(body::recordWeightKg(t.app(), 80));
   t.calendar().set(DateTime{2026, 12, 27, 8, 0, 0});
-  body::recordWeightKg(t.app(), 79.25);
+  EXPECT_TRUE(body::recordWeightKg(t.app(), 79.25));
   ValueMap kg = file(kKgMap), lb = file(kLbMap);
   EXPECT_EQ(kg, (ValueMap{{"26-12-2026", "80"}, {"27-12-2026", "79.25"}}));
   EXPECT_EQ(lb, (ValueMap{{"26-12-2026", 176.0}, {"27-12-2026", 175.0}}));
 
   // The debug writer touches only the histories, and twice leaves one entry.
-  body::recordWeightOnDay(t.app(), "7-7-2026", 117, 258);
-  body::recordWeightOnDay(t.app(), "7-7-2026", 117, 258);
+  EXPECT_TRUE(body::recordWeightOnDay(t.app(), "7-7-2026", 117, 258));
+  EXPECT_TRUE(body::recordWeightOnDay(t.app(), "7-7-2026", 117, 258));
   EXPECT_EQ(file(kKgMap).size(), 3u);
   EXPECT_EQ(file(kKgMap).at("7-7-2026"), MapValue(std::string("117")));
   EXPECT_EQ(file(kLbMap).at("7-7-2026"), MapValue(258.0));
@@ -120,16 +120,16 @@ TEST_F(BodyRecords, HeightsInEitherUnit) {
 
 TEST_F(BodyRecords, ReadyNeedsEveryValueAndZeroUnsetsAgain) {
   EXPECT_FALSE(body::readProfile(t.app()).ready());
-  body::changeProfile(t.app(), ValueMap{{"Genere", "Uomo"}, {"LivelloEsercizi", "Esercizio_Moderato"}});
-  body::recordWeightKg(t.app(), 70);
-  body::recordHeightCm(t.app(), 175);
+  EXPECT_TRUE(body::changeProfile(t.app(), ValueMap{{"Genere", "Uomo"}, {"LivelloEsercizi", "Esercizio_Moderato"}}));
+  EXPECT_TRUE(body::recordWeightKg(t.app(), 70));
+  EXPECT_TRUE(body::recordHeightCm(t.app(), 175));
   EXPECT_FALSE(body::readProfile(t.app()).ready()) << "no age yet";
-  body::recordAge(t.app(), 30);
+  EXPECT_TRUE(body::recordAge(t.app(), 30));
   EXPECT_TRUE(body::readProfile(t.app()).ready());
-  body::changeProfile(t.app(), ValueMap{{"TipoDieta", "NormoCalorica"}, {"CalorieTarget", 2628.0}});
-  body::recordWeightKg(t.app(), 90);
+  EXPECT_TRUE(body::changeProfile(t.app(), ValueMap{{"TipoDieta", "NormoCalorica"}, {"CalorieTarget", 2628.0}}));
+  EXPECT_TRUE(body::recordWeightKg(t.app(), 90));
   EXPECT_EQ(body::readProfile(t.app()).CalorieTarget, 2628) << "a new weight leaves the stored target";
-  body::recordAge(t.app(), 0);
+  EXPECT_TRUE(body::recordAge(t.app(), 0));
   body::BodyProfile p = body::readProfile(t.app());
   EXPECT_FALSE(p.ready());
   EXPECT_EQ(p.Genere, "Uomo");
@@ -137,8 +137,8 @@ TEST_F(BodyRecords, ReadyNeedsEveryValueAndZeroUnsetsAgain) {
   EXPECT_EQ(file(kProfile).size(), 10u) << "no key is added";
 }
 
-TEST_F(BodyRecords, ASpoiledProfileReadsUnsetAndIsKeptAsideBeforeAWrite) {
-  body::recordWeightKg(t.app(), 70);
+TEST_F(BodyRecords, ASpoiledProfileIsKeptAsideBeforeAWriteAndFreshKeysFillWhatWasLost) {
+  EXPECT_TRUE(body::recordWeightKg(t.app(), 70));
   spoil(kProfile);
   body::BodyProfile p = body::readProfile(t.app());
   EXPECT_EQ(p.PesoInKg, 0);
@@ -150,19 +150,22 @@ TEST_F(BodyRecords, ASpoiledProfileReadsUnsetAndIsKeptAsideBeforeAWrite) {
   EXPECT_EQ(file(kProfile), fresh);
 }
 
-TEST_F(BodyRecords, ASpoiledHistoryIsNeverSavedOverAndTheOtherFilesAreStillWritten) {
-  spoil(kKgMap);
-  EXPECT_FALSE(body::recordWeightKg(t.app(), 70)) << "the caller learns that one file was not written";
-  EXPECT_EQ(bytes(kKgMap), "not a map");
-  EXPECT_FALSE(keptAside(kKgMap));
-  EXPECT_TRUE(t.diag().contains("QuorvatTraPesoInKg_01.dat cannot be loaded"));
+TEST_F(BodyRecords, ASpoiledHistoryKeepsWhatCanBeReadAndTakesTheNewEntry) {
+  EXPECT_TRUE(body::recordWeightOnDay(t.app(), "20-12-2026", 71, 157));
+  // One byte of the digest flipped: the entries themselves are intact.
+  std::string damaged = bytes(kKgMap);
+  damaged[damaged.find("sha256 ") + 7] ^= 0x01;
+  std::ofstream(t.saveDir() / kKgMap, std::ios::trunc) << damaged;
+  EXPECT_EQ(mapNumber(body::readWeightMap(t.app(), false), "20-12-2026", 0), 71) << "the chart still shows it";
+
+  EXPECT_TRUE(body::recordWeightKg(t.app(), 70));
+  EXPECT_TRUE(keptAside(kKgMap));
+  EXPECT_EQ(file(kKgMap), (ValueMap{{"20-12-2026", "71"}, {"26-12-2026", "70"}}));
   EXPECT_EQ(file(kLbMap).at("26-12-2026"), MapValue(154.0));
-  EXPECT_EQ(body::readProfile(t.app()).PesoInKg, 70);
-  EXPECT_TRUE(body::readWeightMap(t.app(), false).empty());
 
   // A history removed during the run is made again with the entry.
   std::filesystem::remove(t.saveDir() / kLbMap);
-  body::recordWeightLb(t.app(), 160);
+  EXPECT_TRUE(body::recordWeightLb(t.app(), 160));
   EXPECT_EQ(file(kLbMap), (ValueMap{{"26-12-2026", 160.0}}));
 }
 

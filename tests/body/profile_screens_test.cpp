@@ -147,3 +147,24 @@ TEST(BodyScreensAll, AFifteenDigitWeightGoesThroughEveryScreen) {
   EXPECT_EQ(b.t().room(), ROOM_MAIN_TRACK_PESO);
   EXPECT_EQ(body::readProfile(b.t().app()).PesoInLb, textToNumber(digits + digits));
 }
+
+TEST(EditWeight, AWeightThatDidNotReachTheDiskKeepsTheKeypadOpen) {
+  // Each body file in turn replaced by a folder, so its write fails.
+  for (const char* file : {"QuorvatTraPesoInKg_01.dat", "QuorvatTraPesoInLb_01.dat", "QuorvatMeta_01.dat"}) {
+    SCOPED_TRACE(file);
+    BodyScreens b(device("it"));
+    b.enter(ROOM_AGGIORNA_PESO);
+    std::filesystem::remove(b.t().saveDir() / file);
+    std::filesystem::create_directory(b.t().saveDir() / file);
+    b.type("72.5");
+    EXPECT_EQ(b.t().room(), ROOM_AGGIORNA_PESO) << "not closed as saved";
+    ASSERT_NE(b.keypad(), nullptr);
+    EXPECT_EQ(b.keypad()->Numero, "72.5") << "the typed value is still there to try again";
+    EXPECT_TRUE(b.t().diag().contains(file));
+
+    std::filesystem::remove(b.t().saveDir() / file);  // the disk is writable again
+    tapCentre(b.t(), b.keypad()->layout().ok);
+    EXPECT_EQ(b.t().room(), ROOM_MAIN_TRACK_PESO);
+    EXPECT_EQ(body::readProfile(b.t().app()).PesoInKg, 72.5);
+  }
+}

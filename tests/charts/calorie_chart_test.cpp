@@ -11,7 +11,7 @@ namespace {
 
 std::string back(TestApp& t, int days) { return keyDaysAgo(t, days); }
 
-void writeCalories(ChartApp& c, const ValueMap& m) { saveMapFile(c.t->app(), kCaloFile, m); }
+void writeCalories(ChartApp& c, const ValueMap& m) { ASSERT_TRUE(saveMapFile(c.t->app(), kCaloFile, m)); }
 
 TEST(CalorieChart, OwnScreenWithItsFrameFirstDrawnOnFrameFour) {
   ChartApp c;

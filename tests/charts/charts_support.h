@@ -46,7 +46,7 @@ struct SaveFolder {
   ~SaveFolder() { std::filesystem::remove_all(path); }
   void write(const char* file, const ValueMap& map) const {
     RecordingDiagnostics diag;
-    secure_map::save(path / file, map, diag);
+    EXPECT_TRUE(secure_map::save(path / file, map, diag));
   }
 };
 

@@ -79,7 +79,7 @@ TEST(ChartLabels, ASteepLineRunsBehindTheValueLabelsNotThroughThem) {
     c.t->g().QualeUnita = "KgCm";
     ValueMap m;
     for (auto [days, value] : k.entries) m[keyDaysAgo(*c.t, days)] = value;
-    saveMapFile(c.t->app(), k.file, m);
+    ASSERT_TRUE(saveMapFile(c.t->app(), k.file, m));
     c.t->g().RangeTempoCalorie = k.range;
     c.t->g().RangeTempoPeso = k.range;
     c.show(k.room);

@@ -312,7 +312,7 @@ TEST(WeightChart, MissingOrSpoiledMapsCountAsEmpty) {
   TestOptions o;
   o.date = DateTime{2026, 12, 26, 9, 0, 0};
   ChartApp c(o);
-  saveMapFile(c.t->app(), kProfileFile, ValueMap{{"PesoInKg", 64.5}, {"PesoInLb", 142.0}});
+  ASSERT_TRUE(saveMapFile(c.t->app(), kProfileFile, ValueMap{{"PesoInKg", 64.5}, {"PesoInLb", 142.0}}));
   std::filesystem::remove(c.t->saveDir() / kKgFile);
   {
     std::ofstream spoiled(c.t->saveDir() / kCaloFile, std::ios::trunc);

@@ -169,12 +169,13 @@ TEST(OldWeight, TwoRunsLeaveOneEntryOfSeventhJulyInEachMap) {
   EXPECT_EQ(lb.find("7-7-2026")->second, MapValue(258.0));
 }
 
-TEST(OldWeight, ADamagedKilogramMapIsNeverSavedOverAndThePoundMapStillTakesTheEntry) {
+TEST(OldWeight, ADamagedKilogramMapIsKeptAsideAndBothMapsTakeTheEntry) {
   auto s = withRow(routine::SCR_DEBUG_SETTA_PESO_ANTICO);
   TestApp& t = s->t;
   std::ofstream(t.saveDir() / kKgMap, std::ios::trunc) << "not a map";
   tapRow(t);
-  EXPECT_EQ(fileBytes(t.saveDir() / kKgMap), "not a map");
+  EXPECT_EQ(fileBytes(t.saveDir() / (std::string(kKgMap) + ".unreadable-2026-12-26-09-00-00")), "not a map");
+  EXPECT_EQ(mapOnDisk(t, kKgMap).find("7-7-2026")->second, MapValue(std::string("117")));
   EXPECT_EQ(mapOnDisk(t, kLbMap).find("7-7-2026")->second, MapValue(258.0));
   EXPECT_TRUE(t.diag().contains(kKgMap));
 }

@@ -243,6 +243,57 @@ TEST(IniFile, DamagedFilesReadWithoutCrashing) {
   }
 }
 
+TEST(IniFile, KeysBeforeAndAfterAnUnreadableLineStillRead) {
+  const std::string before = "[InfoBase]\nNumeroAllenamenti = 12\nGlobalLingua = it\n";
+  const std::string after = "MinutiAllenamento = 300\n[InfoProgrammi]\nGiornoProgrammaP73 = 6\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"a stray [ line", "[\n"},
+      {"a section mark never closed", "[InfoBa\n"},
+      {"one NUL byte", std::string("Stato\0Voce = 1\n", 15)},
+      {"a NUL line", std::string(1, '\0') + "\n"},
+      {"control bytes", "\x01\x02\x1b = x\n"},
+  };
+  TempFolder dir;
+  for (const auto& [name, bad] : cases) {
+    SCOPED_TRACE(name);
+    writeRaw(dir / "Data_1.ini", before + bad + after);
+    RecordingDiagnostics diag;
+    {
+      IniFile ini(diag);
+      EXPECT_FALSE(ini.open(dir / "Data_1.ini", "2026-12-26 09:00:00")) << "not read whole";
+      EXPECT_FALSE(ini.damage().empty());
+      EXPECT_TRUE(diag.contains("Data_1.ini"));
+      EXPECT_EQ(ini.readNumber("InfoBase", "NumeroAllenamenti", 0), 12);
+      EXPECT_EQ(ini.readText("InfoBase", "GlobalLingua", ""), "it");
+      EXPECT_EQ(ini.readNumber("InfoBase", "MinutiAllenamento", 0), 300);
+      EXPECT_EQ(ini.readNumber("InfoProgrammi", "GiornoProgrammaP73", 0), 6);
+      ini.writeNumber("InfoBase", "RaccoltaPunti", 3);
+      EXPECT_TRUE(ini.close());
+    }
+    const auto aside = dir / "Data_1.ini.unreadable-2026-12-26-09-00-00";
+    EXPECT_EQ(readTextFile(aside), before + bad + after) << "the damaged file is kept as it was";
+    IniFile again(diag);
+    EXPECT_TRUE(again.open(dir / "Data_1.ini")) << "the fresh file reads whole";
+    EXPECT_EQ(again.readNumber("InfoBase", "NumeroAllenamenti", 0), 12);
+    EXPECT_EQ(again.readNumber("InfoBase", "RaccoltaPunti", 0), 3);
+    EXPECT_EQ(again.readNumber("InfoProgrammi", "GiornoProgrammaP73", 0), 6);
+    (void)again.close();
+    std::filesystem::remove(aside);
+  }
+}
+
+TEST(IniFile, AFileReplacedByAFolderReportsTheFailedWrite) {
+  TempFolder dir;
+  std::filesystem::create_directory(dir / "Data_1.ini");
+  RecordingDiagnostics diag;
+  IniFile ini(diag);
+  ini.open(dir / "Data_1.ini");
+  ini.writeText("InfoBase", "PuntiUP", "10");
+  EXPECT_FALSE(ini.close());
+  EXPECT_TRUE(diag.contains("Data_1.ini"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary left";
+}
+
 TEST(IniFile, DeleteKeyAndSection) {
   TempFolder dir;
   RecordingDiagnostics diag;

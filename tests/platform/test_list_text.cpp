@@ -31,11 +31,24 @@ TEST(ListText, EmptyOrMissingValueIsEmptyListSilently) {
   }
 }
 
-TEST(ListText, DamagedValueIsEmptyListWithOneLine) {
-  for (std::string_view text : {"[\"a\",", "{\"a\":1}", "[1,2]", "[\"a\",null]", "not json", "\"text\"",
-                                "[[\"nested\"]]", "\xff\xfe"}) {
+TEST(ListText, ADamagedValueGivesTheItemsStillThereWithOneLine) {
+  using List = std::vector<std::string>;
+  const std::pair<std::string_view, List> cases[] = {
+      {"[\"1\",\"2\",\"3\"", {"1", "2", "3"}},  // the closing bracket lost
+      {"[\"1\",\"2\",\"3", {"1", "2"}},        // cut inside the last item
+      {"[\"a\",null,\"b\"]", {"a", "b"}},
+      {"[\"a\\\"q\",\"b\"", {"a\"q", "b"}},
+      {"[[\"nested\"]]", {"nested"}},
+      {"{\"a\":1}", {"a"}},
+      {"[1,2]", {}},
+      {"not json", {}},
+      {"\xff\xfe", {}},
+  };
+  for (const auto& [text, items] : cases) {
     RecordingDiagnostics diag;
-    EXPECT_TRUE(listFromText(text, diag).empty()) << text;
+    bool damaged = false;
+    EXPECT_EQ(listFromText(text, diag, &damaged), items) << text;
+    EXPECT_TRUE(damaged) << text;
     EXPECT_EQ(diag.lines.size(), 1u) << text;
   }
 }

@@ -91,38 +91,61 @@ TEST(SecureMapFile, DamagedFilesYieldNoMap) {
   EXPECT_TRUE(secure_map::decode(signedFile("{\"a\":1,\"b\":\"x\"}")));
 }
 
-TEST(SecureMapFile, UnreadableFileIsNeverSavedOverUntilKeptAside) {
+TEST(SecureMapFile, AnUnreadableFileIsKeptAsideOnceThenReplaced) {
   TempFolder dir;
   RecordingDiagnostics diag;
   auto file = dir / "QuorvatTraCalo_01.dat";
   writeRaw(file, "damaged history");
-  EXPECT_FALSE(secure_map::save(file, {{"1-1-2026", 0.0}}, diag));
-  EXPECT_EQ(readTextFile(file), "damaged history");
-
-  ASSERT_TRUE(secure_map::keepAside(file, "2026-03-05 10:00:00", diag));
-  EXPECT_FALSE(secure_map::exists(file));
+  ASSERT_TRUE(secure_map::save(file, {{"1-1-2026", 0.0}}, diag, "2026-03-05 10:00:00"));
   auto aside = dir / "QuorvatTraCalo_01.dat.unreadable-2026-03-05-10-00-00";
   EXPECT_EQ(readTextFile(aside), "damaged history");
-  ASSERT_TRUE(secure_map::save(file, {{"1-1-2026", 0.0}}, diag));
-  EXPECT_TRUE(secure_map::load(file, diag));
+  EXPECT_TRUE(diag.contains("QuorvatTraCalo_01.dat.unreadable-2026-03-05-10-00-00"));
+  ASSERT_TRUE(secure_map::load(file, diag));
+  // The fresh file is readable: the next save keeps nothing more aside.
+  ASSERT_TRUE(secure_map::save(file, {{"1-1-2026", 5.0}}, diag, "2026-03-05 10:00:00"));
+  EXPECT_FALSE(std::filesystem::exists(aside.string() + "-2"));
 
   // A second damaged file on the same date does not replace the first one kept aside.
   writeRaw(file, "damaged again");
-  ASSERT_TRUE(secure_map::keepAside(file, "2026-03-05 10:00:00", diag));
+  ASSERT_TRUE(secure_map::save(file, {{"1-1-2026", 0.0}}, diag, "2026-03-05 10:00:00"));
   EXPECT_EQ(readTextFile(aside), "damaged history");
   EXPECT_EQ(readTextFile(aside.string() + "-2"), "damaged again");
 }
 
-TEST(SecureMapFile, KeepAsideTagCannotLeaveTheFolder) {
+TEST(SecureMapFile, AFailedSaveOverADamagedFileLeavesItWhereItWas) {
   TempFolder dir;
   RecordingDiagnostics diag;
-  auto file = dir / "m.dat";
-  writeRaw(file, "x");
-  ASSERT_TRUE(secure_map::keepAside(file, "../../etc/x", diag));
-  int inFolder = 0;
-  for (const auto& e : std::filesystem::directory_iterator(dir.path())) inFolder += e.is_regular_file();
-  EXPECT_EQ(inFolder, 1);
-  EXPECT_TRUE(secure_map::keepAside(dir / "absent.dat", "t", diag));  // nothing to move
+  auto file = dir / "QuorvatMeta_01.dat";
+  std::filesystem::create_directory(file);  // a file replaced by a folder
+  EXPECT_FALSE(secure_map::save(file, {{"a", 1.0}}, diag, "t"));
+  EXPECT_TRUE(diag.contains("QuorvatMeta_01.dat"));
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  const auto entries = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+  EXPECT_EQ(entries, 1) << "no copy and no temporary is left";
+}
+
+TEST(SecureMapFile, SalvageReadsWhatIsLeftOfADamagedFile) {
+  const ValueMap week{{"1-3-2026", 300.0}, {"2-3-2026", std::string("72.50")}, {"3-3-2026", 0.0}};
+  const std::string good = secure_map::encode(week);
+  std::string digestFlip = good;
+  digestFlip[good.find("sha256 ") + 7] ^= 0x01;
+  std::string valueFlip = good;
+  valueFlip[valueFlip.find("300")] = 'x';  // one entry spoiled
+  struct Case {
+    const char* name;
+    std::string text;
+    ValueMap expected;
+  };
+  const Case cases[] = {
+      {"wrong digest", digestFlip, week},
+      {"spoiled value", valueFlip, {{"2-3-2026", std::string("72.50")}, {"3-3-2026", 0.0}}},
+      {"cut in the middle", good.substr(0, good.find("3-3-2026") - 1),
+       {{"1-3-2026", 300.0}, {"2-3-2026", std::string("72.50")}}},
+      {"empty", "", {}},
+      {"no body", "VIVAKOR-MAP 1\n", {}},
+      {"binary", std::string("\0\x01{\"a\x02", 5), {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(secure_map::salvageText(c.text), c.expected) << c.name;
 }
 
 TEST(SecureMapFile, ValueAccessors) {

@@ -109,6 +109,27 @@ TEST(LocalNotifier, DamagedDesktopListReadsEmptyWithOneLine) {
   }
 }
 
+TEST(LocalNotifier, ADamagedListKeepsItsGoodRemindersAndIsKeptAsideAtTheNextChange) {
+  TempFolder dir;
+  const std::string bad =
+      R"({"next_id":9,"pending":[{"id":3,"when":"2026-01-01 08:00:00","data":"daily_workout"},)"
+      R"({"id":"x","when":"2026-01-02 08:00:00"}]})";
+  std::ofstream(dir / "n.json") << bad;
+  RecordingDiagnostics diag;
+  {
+    FileLocalNotifier n(dir / "n.json", diag);
+    ASSERT_EQ(n.pending().size(), 1u);
+    EXPECT_EQ(n.pending()[0].id, 3);
+    EXPECT_EQ(n.schedule({2026, 5, 1, 8}, "B", "b", "daily_workout"), 9);
+  }
+  int kept = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    kept += e.path().filename().string().starts_with("n.json.unreadable-") && readTextFile(e.path()) == bad;
+  EXPECT_EQ(kept, 1);
+  FileLocalNotifier again(dir / "n.json", diag);
+  EXPECT_EQ(again.pending().size(), 2u);
+}
+
 // ---- analytics ----
 
 TEST(Analytics, JsonlTrackerAppendsOneLineAPerCall) {
@@ -285,9 +306,13 @@ TEST(SocialSandbox, ScriptedDenialAndDamagedFiles) {
   std::ofstream(dir / "social.json", std::ios::trunc) << "{ broken";
   SandboxSocialNetworkClient s(dir / "social.json", diag);
   s.init();
-  EXPECT_EQ(readTextFile(dir / "social.json.unreadable"), "{ broken");
+  int kept = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    if (e.path().filename().string().starts_with("social.json.unreadable-"))
+      kept += readTextFile(e.path()) == "{ broken";
+  EXPECT_EQ(kept, 1);
   EXPECT_EQ(s.state()["user"]["id"], "100000000000001");
-  EXPECT_EQ(diag.lines.size(), 1u);
+  EXPECT_EQ(diag.lines.size(), 2u) << "which file went aside, and that the sandbox was made again";
 }
 
 TEST(SocialSandbox, ADeeplyNestedFileIsKeptAsideAndAFreshNetworkStarts) {

@@ -122,6 +122,23 @@ TEST(Goals, AchievedInOrderWithoutRepeats) {
   EXPECT_EQ(loadListFile(t->app(), kFile), (std::vector<std::string>{"5", "2"}));
 }
 
+TEST(Goals, AGoalThatWasNotSavedIsNotCompleted) {
+  auto t = goalsList();
+  std::filesystem::create_directory(t->saveDir() / kFile);  // the list file cannot be written
+  openGoal(*t, 4);
+  tapDetail(*t, true);
+  t->frames(10);
+  EXPECT_TRUE(shownMessages(*t).empty()) << "no TARGET COMPLETED";
+  EXPECT_EQ(t->room(), ROOM_OBIETTIVO);
+  EXPECT_TRUE(t->g().ListaObiettivi.empty());
+  EXPECT_TRUE(t->diag().contains(kFile));
+
+  std::filesystem::remove(t->saveDir() / kFile);
+  tapDetail(*t, true);
+  EXPECT_EQ(shownMessages(*t), std::vector<std::string>{"TARGET COMPLETED"});
+  EXPECT_EQ(loadListFile(t->app(), kFile), std::vector<std::string>{"4"});
+}
+
 TEST(Goals, CantStoresNothingAndReturnsToTheList) {
   auto t = goalsList();
   openGoal(*t, 1);

@@ -298,20 +298,20 @@ class Monkey {
     s.writeText(base, "QualeUnita", "KgCm");
     s.writeNumber(progress_keys::kSezioneGiorno, progress_keys::giorno("P75"), 6);
     s.writeNumber(progress_keys::kSezioneContatori, progress_keys::contatore("P75"), 5);
-    s.close();
-    saveMapFile(a, g.NomeFileMetabo,
+    ASSERT_TRUE(s.close());
+    ASSERT_TRUE(saveMapFile(a, g.NomeFileMetabo,
                 ValueMap{{"Genere", "Donna"}, {"LivelloEsercizi", "Esercizio_Moderato"}, {"PesoInKg", 64.0}, {"PesoInLb", 141.0},
                          {"AltezzaInCm", 168.0}, {"AltezzaFT", 5.0}, {"AltezzaIN", 6.0}, {"EtaInAnni", 34.0},
-                         {"TipoDieta", "NormoCalorica"}, {"CalorieTarget", 2100.0}});
+                         {"TipoDieta", "NormoCalorica"}, {"CalorieTarget", 2100.0}}));
     ValueMap kg, lb, cal;
     for (int d = 0; d < 14; ++d) {
       kg[dayKeyDaysAgo(a, d)] = 64.0 + 0.2 * d;
       lb[dayKeyDaysAgo(a, d)] = 141.0 + 0.4 * d;
       if (d % 2 == 0) cal[dayKeyDaysAgo(a, d)] = 180.0 + 10 * d;
     }
-    saveMapFile(a, g.NomeFileTrackPesoInKg, kg);
-    saveMapFile(a, g.NomeFileTrackPesoInLb, lb);
-    saveMapFile(a, g.NomeFileTrackCalorie, cal);
+    ASSERT_TRUE(saveMapFile(a, g.NomeFileTrackPesoInKg, kg));
+    ASSERT_TRUE(saveMapFile(a, g.NomeFileTrackPesoInLb, lb));
+    ASSERT_TRUE(saveMapFile(a, g.NomeFileTrackCalorie, cal));
   }
 
   void nextEpisode() {

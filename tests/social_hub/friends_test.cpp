@@ -238,7 +238,7 @@ TEST(Invite, WithoutASessionInviteDoesNothing) {
 TEST(FriendIds, AnIdThatCouldAddRecipientsOrChangeAPathMakesNoRowAndNeverReachesATo) {
   auto app = startOnHome(TestOptions{}, [](TestApp& t) {
     // A list file edited by hand, or written by an older build.
-    saveListFile(t.app(), "ListaAmiciSelezionati_1.ini", {"1,2", "7", "../x"});
+    ASSERT_TRUE(saveListFile(t.app(), "ListaAmiciSelezionati_1.ini", {"1,2", "7", "../x"}));
   });
   TestApp& t = *app;
   openFriends(t, R"([{"name":"Comma","id":"1,2"},{"name":"Path","id":"../x"},{"name":"Ok","id":"7"},)"

@@ -128,7 +128,7 @@ TEST(Stores, ListsAreLoadedOnceAndWrittenBackWhole) {
   ASSERT_TRUE(t.startUp());
   EXPECT_EQ(t.g().ListaAmiciSelezionati, (std::vector<std::string>{"a", "b, with comma", ""}));
   EXPECT_TRUE(t.g().ListaCoach.empty());
-  saveListFile(t.app(), "ListaCoach_1.ini", {"x=1", "[y]"});
+  ASSERT_TRUE(saveListFile(t.app(), "ListaCoach_1.ini", {"x=1", "[y]"}));
   EXPECT_EQ(loadListFile(t.app(), "ListaCoach_1.ini"), (std::vector<std::string>{"x=1", "[y]"}));
 }
 
@@ -147,8 +147,8 @@ TEST(Stores, SettingsFileReadsDefaultsAndWritesAtOnce) {
   TestApp t(startupOptions());
   ASSERT_TRUE(t.startUp());
   EXPECT_EQ(readSetting(t.app(), "InfoProgrammi", "GiornoProgrammaP73", 1), 1);
-  writeSetting(t.app(), "InfoProgrammi", "GiornoProgrammaP73", 4);
-  writeSettingText(t.app(), "InfoBase", "GlobalLingua", "es");
+  ASSERT_TRUE(writeSetting(t.app(), "InfoProgrammi", "GiornoProgrammaP73", 4));
+  ASSERT_TRUE(writeSettingText(t.app(), "InfoBase", "GlobalLingua", "es"));
   EXPECT_EQ(t.ini("Data_1.ini", "InfoProgrammi", "GiornoProgrammaP73"), "4");
   EXPECT_EQ(readSettingText(t.app(), "InfoBase", "GlobalLingua", "none"), "es");
 }
