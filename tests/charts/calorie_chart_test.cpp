@@ -122,7 +122,9 @@ TEST(CalorieChart, TallChartsOpenWithoutBlinking) {
     ChartApp c;
     c.t->g().QualeUnita = "KgCm";
     writeCalories(c, {{back(*c.t, 0), k.kcalToday}});
-    if (k.kgToday > 0) saveMapFile(c.t->app(), kKgFile, {{back(*c.t, 3), k.kgBefore}, {back(*c.t, 0), k.kgToday}});
+    if (k.kgToday > 0) {
+      EXPECT_TRUE(saveMapFile(c.t->app(), kKgFile, {{back(*c.t, 3), k.kgBefore}, {back(*c.t, 0), k.kgToday}}));
+    }
     c.t->fakes().analytics->records.clear();
     c.open(k.room, 1);
     std::string seen;  // one mark a frame: '#' with the first card drawn, '.' without

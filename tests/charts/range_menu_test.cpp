@@ -64,7 +64,7 @@ TEST(RangeMenu, AMenuStaysInsideTheScreen) {
   ChartApp c;
   c.t->g().QualeUnita = "KgCm";
   // 70 to 80 kg: a 440-high weight card, the calorie card under it still ends above the bottom.
-  saveMapFile(c.t->app(), kKgFile, {{keyDaysAgo(*c.t, 3), 70.0}, {keyDaysAgo(*c.t, 0), 80.0}});
+  ASSERT_TRUE(saveMapFile(c.t->app(), kKgFile, {{keyDaysAgo(*c.t, 3), 70.0}, {keyDaysAgo(*c.t, 0), 80.0}}));
   c.show(ROOM_MAIN_TRACK_PESO);
   ASSERT_EQ(c.t->rt().instanceCount(OBJ_SCROLL_MAIN::kName), 0);
   ASSERT_GT(c.calorie()->cardY() + 15 + RangeMenu::kH, 1024) << "the anchor alone would hang it below";

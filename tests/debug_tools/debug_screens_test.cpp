@@ -220,7 +220,7 @@ TEST(InfoScreen, TheFullViewListsEnglishSpanishItalianAndLeavesTheLanguageAlone)
 TEST(Counters, HalvesLowerAndRaiseEachValueWrittenAtOnceAndEsciGoesHome) {
   TestApp t(shortHold(20));
   ASSERT_TRUE(t.startUp());
-  writeSetting(t.app(), SettingsFile::kInfoBase, "RaccoltaPunti", 7);
+  ASSERT_TRUE(writeSetting(t.app(), SettingsFile::kInfoBase, "RaccoltaPunti", 7));
   openCounters(t);
   auto* c = t.rt().find<OBJ_DEBUG_RESETTA>();
   ASSERT_NE(c, nullptr);
@@ -275,7 +275,7 @@ TEST(Counters, AValueChangedInTheStoreMeanwhileIsTheOneRaised) {
   TestApp t(shortHold(20));
   ASSERT_TRUE(t.startUp());
   openCounters(t);
-  writeSetting(t.app(), SettingsFile::kInfoBase, "ContatoreP5", 40);
+  ASSERT_TRUE(writeSetting(t.app(), SettingsFile::kInfoBase, "ContatoreP5", 40));
   t.tap(static_cast<float>(t.g().Larghezza) - 100, barY(2));
   EXPECT_EQ(t.ini("Data_1.ini", "InfoBase", "ContatoreP5"), "41");
 }

@@ -113,8 +113,8 @@ TEST(DebugAskAgain, StoresNeverAskedSoHomeOffersThePromptAgainAfterAWorkout) {
   auto s = withRow(routine::SCR_DEBUG_RICHIEDI_NOTIFICHE);
   TestApp& t = s->t;
   t.app().notifier().schedule({2027, 1, 1, 9, 0, 0}, "Come on!", "Train", kTag);
-  writeSetting(t.app(), SettingsFile::kInfoBase, "GlobalStatoNotifiche", 1);
-  writeSetting(t.app(), SettingsFile::kInfoBase, "NumeroAllenamenti", 1);
+  ASSERT_TRUE(writeSetting(t.app(), SettingsFile::kInfoBase, "GlobalStatoNotifiche", 1));
+  ASSERT_TRUE(writeSetting(t.app(), SettingsFile::kInfoBase, "NumeroAllenamenti", 1));
   t.g().GlobalStatoNotifiche = 1;
   t.g().NumeroAllenamenti = 1;
   tapRow(t);

@@ -2,9 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <random>
 
-#include "body/body_services.h"
+#include "services/body_services.h"
 #include "core/stores.h"
 #include "core/units.h"
 #include "harness.h"
@@ -100,7 +101,8 @@ std::string idOf(int n) { return std::to_string(100000000000000 + n); }
   App& a = t.app();
   const char go = 1;
   (void)::write(ready, &go, 1);
-  for (int n = static_cast<int>(t.g().ListaCoach.size());; ++n) {
+  // Day n again after a kill: the friend list is written last.
+  for (int n = static_cast<int>(std::min(t.g().ListaCoach.size(), t.g().ListaAmiciSelezionati.size()));; ++n) {
     t.calendar().set(dayOf(n));
     (void)body::recordWeightKg(a, weightOf(n));
     (void)recordFinishedWorkout(a);

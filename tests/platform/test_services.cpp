@@ -323,7 +323,7 @@ TEST(SocialSandbox, ADeeplyNestedFileIsKeptAsideAndAFreshNetworkStarts) {
   SandboxSocialNetworkClient s(dir / "social.json", diag);
   s.init();
   EXPECT_EQ(s.state()["user"]["id"], "100000000000001");
-  EXPECT_EQ(diag.lines.size(), 1u);
+  EXPECT_EQ(diag.lines.size(), 2u) << "which file went aside, and that the sandbox was made again";
   int aside = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.path()))
     aside += e.path().filename() != "social.json" && readTextFile(e.path()).size() > deep.size();

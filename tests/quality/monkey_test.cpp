@@ -324,7 +324,7 @@ class Monkey {
     if (episode_.login != "allow") {
       nlohmann::json sandbox = SandboxSocialNetworkClient::sampleState();
       sandbox["login"] = episode_.login;
-      writeFileAtomically(save_ / "social.json", sandbox.dump());
+      ASSERT_TRUE(writeFileAtomically(save_ / "social.json", sandbox.dump()));
     }
     app_ = std::make_unique<TestApp>(options());
     app_->fakes().http->script("articolo_app_uno_titolo.php", kHttpFinished, 200, articlesFeed());

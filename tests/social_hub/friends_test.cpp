@@ -258,7 +258,7 @@ TEST(FriendIds, AnIdThatCouldAddRecipientsOrChangeAPathMakesNoRowAndNeverReaches
 
 TEST(FriendIds, AFriendListedTwiceGetsOneRowAndIsSentOnce) {
   auto app = startOnHome(TestOptions{}, [](TestApp& t) {
-    saveListFile(t.app(), "ListaAmiciSelezionati_1.ini", {"9", "9", "none"});  // an older build's list
+    ASSERT_TRUE(saveListFile(t.app(), "ListaAmiciSelezionati_1.ini", {"9", "9", "none"}));  // an older build's list
   });
   TestApp& t = *app;
   openFriends(t, R"([{"name":"Ada","id":"7"},{"name":"Ada again","id":"7"},{"name":"Bo","id":"9"},)"

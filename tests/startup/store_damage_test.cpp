@@ -7,7 +7,7 @@
 #include <functional>
 #include <set>
 
-#include "body/body_services.h"
+#include "services/body_services.h"
 #include "core/stores.h"
 #include "platform/text_file.h"
 #include "player/workout_record.h"
