@@ -17,16 +17,22 @@ void PromptCard::layout(App& app, const Look& l) {
   secondBottom = secondTop + L / 2 - 15;
 }
 
-TextStyle PromptCard::bodyStyle(float scale) const {
+namespace {
+constexpr float kBodyMargin = 15, kSmallestBody = 0.5f;
+constexpr float kTitleTop = 40, kTitleBottom = 140, kTitleMargin = 8, kSmallestTitle = 0.6f;
+constexpr float kLabelMargin = 10, kSmallestLabel = 0.6f;
+}  // namespace
+
+TextStyle PromptCard::bodyStyle() const {
   return TextStyle{.font = "OpenSans18", .color = kBlack, .halign = HAlign::Left, .valign = VAlign::Middle,
-                   .wrapWidth = (W - P - 70) / scale, .lineSep = look.bodyLineSep, .scale = scale};
+                   .lineSep = look.bodyLineSep};
 }
 
-void PromptCard::fitBody(Renderer& r, std::string_view body) {
-  constexpr float kMargin = 15, kSmallest = 0.5f, kStep = 0.05f;
-  for (bodyScale = 1; bodyScale > kSmallest; bodyScale -= kStep)
-    if (r.textHeight(body, bodyStyle(bodyScale)) <= H - 2 * kMargin) return;
+const kit::FittedText& PromptCard::fittedBody(Renderer& r, std::string_view body) const {
+  return body_.fit(r, body, bodyStyle(), W - P - 70, H - 2 * kBodyMargin, kSmallestBody);
 }
+
+void PromptCard::fitBody(Renderer& r, std::string_view body) { bodyScale = fittedBody(r, body).style.scale; }
 
 void PromptCard::draw(Renderer& r, App& app, std::string_view title, std::string_view body, std::string_view first,
                       std::string_view second) const {
@@ -39,16 +45,25 @@ void PromptCard::draw(Renderer& r, App& app, std::string_view title, std::string
   // The trainer stands on the title plate, or on the lower panel for the tall text areas.
   const float trainerY = look.trainerStanding ? 140 + H - static_cast<float>(app.assets().height(kit::kSprTrainer)) : 70;
   kit::drawTopLeft(app, r, kit::kSprTrainer, X + W - P - 10, trainerY);
-  r.drawText(X + 30, 90, title,
-             TextStyle{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Left, .valign = VAlign::Middle,
-                       .wrapWidth = look.titleWrapFull ? W - P : W - P - 70, .lineSep = look.titleLineSep});
-  r.drawText(X + 30, 140 + H / 2, body, bodyStyle(bodyScale));
+  const kit::FittedText& t = title_.fit(
+      r, title,
+      TextStyle{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Left, .valign = VAlign::Middle,
+                .lineSep = look.titleLineSep},
+      look.titleWrapFull ? W - P : W - P - 70, kTitleBottom - kTitleTop - 2 * kTitleMargin, kSmallestTitle);
+  r.drawText(X + 30, (kTitleTop + kTitleBottom) / 2, t.text, t.style);
+  const kit::FittedText& b = fittedBody(r, body);
+  r.drawText(X + 30, 140 + H / 2, b.text, b.style);
   // The two buttons.
   r.drawRect(X + 10, firstTop, X + W - 10, firstBottom, kit::kVerdeBarra);
   r.drawRect(X + 10, secondTop, X + W - 10, secondBottom, kit::kRosa);
   const TextStyle label{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle};
-  r.drawText(centre, (firstTop + firstBottom) / 2, first, label);
-  r.drawText(centre, (secondTop + secondBottom) / 2, second, label);
+  const float labelW = W - 20 - 2 * kLabelMargin;
+  const kit::FittedText& a1 =
+      first_.fit(r, first, label, labelW, firstBottom - firstTop - kLabelMargin, kSmallestLabel, true);
+  const kit::FittedText& a2 =
+      second_.fit(r, second, label, labelW, secondBottom - secondTop - kLabelMargin, kSmallestLabel, true);
+  r.drawText(centre, (firstTop + firstBottom) / 2, a1.text, a1.style);
+  r.drawText(centre, (secondTop + secondBottom) / 2, a2.text, a2.style);
 }
 
 PromptCard::Button PromptCard::hit(float sx, float sy) const {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/app.h"
+#include "kit/text_fit.h"
 
 // The two-choice overlay card: a green title plate with the trainer picture, a text area, and a
 // grey lower panel with a green and a pink button. Drawn in the screen-space layer; a release
@@ -25,7 +26,8 @@ struct PromptCard {
 
   void layout(App& app, const Look& l);
   void layout(App& app) { layout(app, Look{}); }
-  // After layout: shrinks `body` until it fits the text area; call with the text draw() gets.
+  // After layout: fits `body` to the text area (wrapped at spaces, shrunk when it must be);
+  // call with the text draw() gets. draw() fits the title and the button labels the same way.
   void fitBody(Renderer& r, std::string_view body);
   void draw(Renderer& r, App& app, std::string_view title, std::string_view body, std::string_view first,
             std::string_view second) const;
@@ -34,5 +36,8 @@ struct PromptCard {
   Button hit(float sx, float sy) const;
 
  private:
-  TextStyle bodyStyle(float scale) const;
+  TextStyle bodyStyle() const;
+  const kit::FittedText& fittedBody(Renderer& r, std::string_view body) const;
+  // Fitted as drawn: the card is drawn every frame and fits each text once.
+  mutable kit::TextFitter title_, body_, first_, second_;
 };

@@ -83,6 +83,28 @@ struct Fitter {
 
 }  // namespace
 
+const FittedText& TextFitter::fit(Renderer& r, std::string_view text, const TextStyle& style, float w, float h,
+                                  float smallest, bool oneLine) {
+  if (text != text_ || style.font != font_ || w != w_ || h != h_ || style.scale != scale_ ||
+      style.lineSep != lineSep_ || smallest != smallest_ || oneLine != oneLine_) {
+    text_.assign(text);
+    font_.assign(style.font);
+    w_ = w;
+    h_ = h;
+    scale_ = style.scale;
+    lineSep_ = style.lineSep;
+    smallest_ = smallest;
+    oneLine_ = oneLine;
+    fit_ = fitText(r, text, style, w, h, smallest, oneLine);
+  }
+  fit_.style.font = font_;  // the fitted style names the font this object keeps
+  fit_.style.color = style.color;
+  fit_.style.alpha = style.alpha;
+  fit_.style.halign = style.halign;
+  fit_.style.valign = style.valign;
+  return fit_;
+}
+
 FittedText fitText(Renderer& r, std::string_view text, TextStyle style, float w, float h, float smallest,
                    bool oneLine) {
   const float start = style.scale > 0 ? style.scale : 1.0f;

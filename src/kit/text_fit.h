@@ -24,4 +24,18 @@ struct FittedText {
 FittedText fitText(Renderer& r, std::string_view text, TextStyle style, float w, float h, float smallest,
                    bool oneLine = false);
 
+// One fitted text kept until its text, font or box changes, so a screen can fit what it draws
+// in draw() and pay for the fitting once. The colour, opacity and alignment of each call hold.
+class TextFitter {
+ public:
+  const FittedText& fit(Renderer& r, std::string_view text, const TextStyle& style, float w, float h,
+                        float smallest, bool oneLine = false);
+
+ private:
+  std::string text_, font_;
+  float w_ = -1, h_ = -1, scale_ = 0, lineSep_ = 0, smallest_ = 0;
+  bool oneLine_ = false;
+  FittedText fit_;
+};
+
 }  // namespace kit

@@ -98,10 +98,11 @@ void OBJ_PULSANTE_SCELGO::draw(Renderer& r) {
   const SpriteBox box = runtime().spriteBox(kPicture);
   if (!runtime().camera().sees(x + box.left, y + box.top, box.width, box.height)) return;
   r.drawSprite(kPicture, Selezionato, x, y);
-  TextStyle style{.font = "OpenSans18", .color = kBlack, .halign = HAlign::Center, .valign = VAlign::Middle,
-                  .scale = 0.7f};
-  // A long name shrinks to the room between the picture's portrait and tick circles.
+  const TextStyle style{.font = "OpenSans18", .color = kBlack, .halign = HAlign::Center, .valign = VAlign::Middle,
+                        .scale = 0.7f};
+  // A long name wraps, then shrinks, in the room between the picture's portrait and tick circles.
   const float room = box.width - kNameMargin;
-  if (room > 0) style.scale *= kit::shrinkToFit(r, NomeAmicoCliccato, style, room, 0.6f);
-  r.drawText(x, y, NomeAmicoCliccato, style);
+  if (room <= 0) return;
+  const kit::FittedText& name = name_.fit(r, NomeAmicoCliccato, style, room, box.height - kNameInset, kSmallestName);
+  r.drawText(x, y, name.text, name.style);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app_object.h"
+#include "kit/text_fit.h"
 #include "platform/social_network_client.h"
 
 // The widgets of the choose-friends screen: the friend list, the recipients builder and the
@@ -42,6 +43,8 @@ class OBJ_PULSANTE_SCELGO final : public AppObject {
   static constexpr const char* kName = "OBJ_PULSANTE_SCELGO";
   static constexpr const char* kPicture = "SPR_PULSANTE_SCELGO";
   static constexpr float kNameMargin = 130;  // the portrait and tick circles at the picture's ends
+  static constexpr float kNameInset = 8;     // above and below the name, inside the row
+  static constexpr float kSmallestName = 0.5f;
 
   std::string AmicoCliccato = "0000000";
   std::string NomeAmicoCliccato = "nessuno";
@@ -54,4 +57,5 @@ class OBJ_PULSANTE_SCELGO final : public AppObject {
 
  private:
   bool ticked() const;
+  kit::TextFitter name_;
 };

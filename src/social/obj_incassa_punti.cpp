@@ -69,8 +69,12 @@ void OBJ_PLACCA_COACH::timer(int n) {
 void OBJ_PLACCA_COACH::draw(Renderer& r) {
   const float w = static_cast<float>(g().Larghezza - 60), h = static_cast<float>(AltezzaPlacca);
   r.drawRect(x, y, x + w, y + h, kWhite);
-  r.drawText(x + 90, y + h / 2, NomeCoach,
-             TextStyle{.font = "OpenSans18", .color = kBlack, .valign = VAlign::Middle, .wrapWidth = w - 100});
+  // A long name wraps, then shrinks, inside the plate beside the picture.
+  constexpr float kNameLeft = 90, kNameRight = 10, kNameInset = 6, kSmallestName = 0.5f;
+  const kit::FittedText& name =
+      name_.fit(r, NomeCoach, TextStyle{.font = "OpenSans18", .color = kBlack, .valign = VAlign::Middle},
+                w - kNameLeft - kNameRight, h - 2 * kNameInset, kSmallestName);
+  r.drawText(x + kNameLeft, y + h / 2, name.text, name.style);
 }
 
 // ---- OBJ_INCASSA_PUNTI ----

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/app_object.h"
+#include "kit/text_fit.h"
 #include "platform/social_network_client.h"
 
 struct TxtIncassaPunti {
@@ -28,6 +29,7 @@ class OBJ_PLACCA_COACH final : public AppObject {
 
  private:
   std::shared_ptr<SocialAnswer> answer_;
+  kit::TextFitter name_;
 };
 
 // Screen 35: the user's coaches, and after ten workouts REQUEST asks them all for UP points.

@@ -12,6 +12,10 @@
 namespace {
 
 constexpr float kLettoAbove = 153;  // the read plate's top above its row's top (17 below the card's)
+// The card's texts: the sender from y 30, the message from y 60 down to the action row at 170.
+constexpr float kTextLeft = 100, kTextRight = 20, kMessageRight = 40;
+constexpr float kNameTop = 30, kMessageTop = 60, kActionTop = 170, kActionGap = 6;
+constexpr float kSmallest = 0.6f;
 
 std::string_view lang3(std::string_view lingua, std::string_view en, std::string_view it, std::string_view es) {
   return lingua == "it" ? it : lingua == "es" ? es : en;
@@ -82,7 +86,7 @@ void OBJ_POP_RICHIESTA::timer(int n) {
     return;
   }
   if (n != kActionTimer) return;
-  const float rowY = y + 170;
+  const float rowY = y + kActionTop;
   RequestAction* row = nullptr;
   if (Data == "accettato") {
     row = runtime().create<OBJ_ACCETTATO>(x, rowY);
@@ -103,10 +107,28 @@ void OBJ_POP_RICHIESTA::timer(int n) {
 void OBJ_POP_RICHIESTA::draw(Renderer& r) {
   const float w = static_cast<float>(g().Larghezza);
   r.drawRect(x, y, x + w, y + kHeight, kWhite);
-  r.drawText(x + 100, y + 30, NomeAmico + " " + txt_.TxtScrive,
-             TextStyle{.font = "OpenSans14bold", .color = kit::kBluNotte, .wrapWidth = w - 140});
-  r.drawText(x + 100, y + 60, MessageAmico,
-             TextStyle{.font = "OpenSans18", .color = kBlack, .wrapWidth = w - 140, .lineSep = 33});
+  // The sender on the one line above the message, "says:" kept whole after a cut name; the
+  // message in the lines above the action row.
+  const TextStyle nameStyle{.font = "OpenSans14bold", .color = kit::kBluNotte};
+  const float nameRoom = w - kTextLeft - kTextRight;
+  const float nameH = kMessageTop - kNameTop;
+  const kit::FittedText* name =
+      &name_.fit(r, NomeAmico + " " + txt_.TxtScrive, nameStyle, nameRoom, nameH, kSmallest, true);
+  if (name->cut) {
+    const kit::FittedText& says = says_.fit(r, " " + txt_.TxtScrive, nameStyle, nameRoom, nameH, kSmallest, true);
+    TextStyle small = nameStyle;
+    small.scale = name->style.scale;
+    name = &nameOnly_.fit(r, NomeAmico, small, nameRoom - says.width * small.scale / says.style.scale, nameH,
+                          small.scale, true);
+    TextStyle saysStyle = says.style;
+    saysStyle.scale = small.scale;
+    r.drawText(x + kTextLeft + name->width, y + kNameTop, says.text, saysStyle);
+  }
+  r.drawText(x + kTextLeft, y + kNameTop, name->text, name->style);
+  const kit::FittedText& message =
+      message_.fit(r, MessageAmico, TextStyle{.font = "OpenSans18", .color = kBlack, .lineSep = 33},
+                   w - kTextLeft - kMessageRight, kActionTop - kActionGap - kMessageTop, kSmallest);
+  r.drawText(x + kTextLeft, y + kMessageTop, message.text, message.style);
 }
 
 // ---- action rows ----

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/app_object.h"
+#include "kit/text_fit.h"
 
 // The inbox's cards and the action rows that answer each kind of request.
 
@@ -58,6 +59,7 @@ class OBJ_POP_RICHIESTA final : public AppObject {
  private:
   bool armed_ = false;
   TxtPopRichiesta txt_;
+  kit::TextFitter name_, nameOnly_, says_, message_;
 };
 
 // Base of the action rows: a strip the screen wide and 60 high at the bottom of its card.
