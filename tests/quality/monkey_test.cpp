@@ -23,6 +23,7 @@
 
 #include "core/app_object.h"
 #include "core/screen_table.h"
+#include "home/content_rooms.h"
 #include "core/stores.h"
 #include "kit/list_rows.h"
 #include "platform/text_file.h"
@@ -45,8 +46,10 @@ constexpr long kPlayerEventsPerLaunch = 12;
 
 // Screens no sequence of taps, drags and back keys reaches from a launch (why: README, Quality).
 const std::set<ScreenId> kNotReachedByTaps = {
-    ROOM_ADS_END,                // no path of the app opens it
-    ROOM_ELENCO_ESERCIZI_DEBUG,  // no path of the app opens it
+    // No path of the app opens these: the older exit page, the debug catalogue, the weekly
+    // frequency page, the information page, the fan-gift pages and the legacy fixed diet.
+    ROOM_ADS_END, ROOM_ELENCO_ESERCIZI_DEBUG, ROOM_PROGRAMMA_FREQUENZA, ROOM_MAIN_INFO, ROOM_FAN_SIONO,
+    ROOM_NO_REGALO, ROOM_SI_REGALO, ROOM_DIETA_SETTIMANA, ROOM_DIETA_GIORNO,
 };
 
 // A finger-only launch that stays this many events on one screen taps everything the screen
