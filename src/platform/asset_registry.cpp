@@ -231,13 +231,18 @@ bool AssetRegistry::imageSize(const fs::path& file, int& width, int& height) {
 }
 
 void AssetRegistry::scanSprites(const fs::path& folder) {
-  std::map<std::string, fs::path> files;
-  eachFile(folder, [&](const fs::path& p) {
-    if (hasExtension(p, {".svg", ".png"})) files[p.stem().string()] = p;
-  });
-  // The generator writes its index with its pictures (the shipped-assets test holds them to it):
-  // a listed picture takes its size from there; any other is opened once.
+  // The generator writes its index with its pictures (the shipped-assets test holds the folder to
+  // it): a folder with an index is read from the index alone, without walking its files or
+  // opening a picture; any other folder is walked and each picture opened once.
   const auto index = readIndex(folder / "INDEX.tsv");
+  std::map<std::string, fs::path> files;
+  if (!index.empty()) {
+    for (const auto& [name, size] : index) files[name] = folder / (name + ".svg");
+  } else {
+    eachFile(folder, [&](const fs::path& p) {
+      if (hasExtension(p, {".svg", ".png"})) files[p.stem().string()] = p;
+    });
+  }
   auto single = [&](const fs::path& p) {
     if (auto it = index.find(p.stem().string()); it != index.end()) {
       SpriteAsset a;

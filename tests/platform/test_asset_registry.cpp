@@ -86,7 +86,9 @@ TEST(AssetRegistry, SpritesFramesAndSounds) {
   EXPECT_EQ(reg.sprite("absent"), nullptr);
 }
 
-TEST(AssetRegistry, TheGeneratorsIndexSparesOpeningEachPicture) {
+// A folder with the generator's index is registered from the index alone: sizes and origins
+// from there, frames by name, and a file the index does not list is not the folder's.
+TEST(AssetRegistry, TheGeneratorsIndexIsTheFoldersList) {
   TempFolder dir;
   const auto sprites = dir / "sprites";
   writeRaw(sprites / "SPR_LISTED.svg", svg("width=\"10\" height=\"10\""));
@@ -97,6 +99,7 @@ TEST(AssetRegistry, TheGeneratorsIndexSparesOpeningEachPicture) {
            "name\twidth\theight\torigin_x\torigin_y\trole\n"
            "SPR_LISTED\t120\t60\t60\t30\ta listed picture\n"
            "SPR_STRIP_0\t300\t200\t150\t100\tframe 0\n"
+           "SPR_STRIP_1\t300\t200\t150\t100\tframe 1\n"
            "SPR_BROKEN\tx\t5\n");
 
   AssetRegistry reg;
@@ -107,13 +110,22 @@ TEST(AssetRegistry, TheGeneratorsIndexSparesOpeningEachPicture) {
   EXPECT_EQ(listed->height, 60);
   EXPECT_FLOAT_EQ(listed->originX, 60);
   EXPECT_FLOAT_EQ(listed->originY, 30);
+  EXPECT_EQ(listed->frames, std::vector<std::filesystem::path>{sprites / "SPR_LISTED.svg"});
   const SpriteAsset* strip = reg.sprite("SPR_STRIP");  // a strip takes its first frame's size
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->frames.size(), 2u);
   EXPECT_EQ(strip->width, 300);
-  EXPECT_EQ(reg.sprite("SPR_UNLISTED")->width, 30);
+  EXPECT_FALSE(reg.isSprite("SPR_UNLISTED"));
   EXPECT_FALSE(reg.isSprite("SPR_BROKEN"));
   EXPECT_FALSE(reg.isSprite("INDEX"));
+
+  // Without an index the folder is walked and each picture opened.
+  std::filesystem::remove(sprites / "INDEX.tsv");
+  AssetRegistry walked;
+  walked.scanSprites(sprites);
+  EXPECT_EQ(walked.width("SPR_UNLISTED"), 30);
+  EXPECT_EQ(walked.width("SPR_LISTED"), 10);
+  EXPECT_EQ(walked.frameCount("SPR_STRIP"), 2);
 }
 
 TEST(AssetRegistry, LaterFoldersAndRunTimePicturesWin) {

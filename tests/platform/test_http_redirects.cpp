@@ -31,12 +31,15 @@ int count(const LoopbackHttpServer& server, std::string_view path) {
 
 TEST(HttpAddresses, HttpsAnywherePlainHttpOnlyToThisMachine) {
   for (std::string_view ok : {"https://service.vivakor.example/x", "HTTPS://Example.org/a?b=c", "http://127.0.0.1:8/x",
-                              "http://localhost/x", "http://[::1]:9/x"})
+                              "http://localhost/x", "http://[::1]:9/x", "http://LOCALHOST:8080", "http://localhost?x=@a.b",
+                              "https://user:pw@Example.org:443/x"})
     EXPECT_TRUE(isSecureHttpUrl(ok)) << ok;
   for (std::string_view bad : {"http://service.vivakor.example/x", "http://localhost.evil.example/x",
                                "http://localhost@evil.example/x", "http://127.0.0.1:80@evil.example/x",
                                "http://localhost:80@evil.example/", "ftp://127.0.0.1/x", "https://", "",
-                               "file:///etc/passwd", "http://127.0.0.2.evil.example/"})
+                               "file:///etc/passwd", "http://127.0.0.2.evil.example/", "http://[::1/x",
+                               "http://localhost:8a/x", "http://localhost\\@evil.example/", "http://@/x",
+                               "http://[::1]x/", "https://[zz]/"})
     EXPECT_FALSE(isSecureHttpUrl(bad)) << bad;
 }
 

@@ -7,6 +7,22 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/shared_library.h"
+
+namespace {
+
+// SDL_mixer is opened with the first player (the first sound), not at start-up.
+#define VIVAKOR_MIXER_FUNCTIONS(X)                                                                      \
+  X(Mix_QuerySpec) X(Mix_OpenAudio) X(Mix_Init) X(Mix_AllocateChannels) X(Mix_HaltChannel) X(Mix_FreeChunk) \
+  X(Mix_CloseAudio) X(Mix_Quit) X(Mix_LoadWAV_RW) X(Mix_Playing) X(Mix_Volume) X(Mix_PlayChannelTimed)      \
+  X(Mix_Pause) X(Mix_Resume)
+VIVAKOR_LIBRARY(Mixer, VIVAKOR_MIXER_FUNCTIONS, "libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so")
+
+// Only reached by a player that opened the device, so the library is there.
+const Mixer& mix() { return *openMixer(); }
+
+}  // namespace
+
 SdlAudioPlayer::SdlAudioPlayer(const AssetRegistry& assets, Options options)
     : assets_(assets), options_(options) {
   options_.channels = std::max(1, options_.channels);
@@ -15,18 +31,19 @@ SdlAudioPlayer::SdlAudioPlayer(const AssetRegistry& assets, Options options)
   Uint16 format = 0;
   // The mixer is one per process: a second player while one is open stays silent
   // instead of sharing (and fighting over) the first one's channels.
-  const bool inUse = Mix_QuerySpec(&freq, &format, &channels) != 0;
-  const char* why = "audio device in use by another player";
-  if (!inUse) {
+  const Mixer* lib = openMixer();
+  const bool inUse = lib && lib->Mix_QuerySpec(&freq, &format, &channels) != 0;
+  const char* why = lib ? "audio device in use by another player" : "SDL_mixer not found";
+  if (lib && !inUse) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       why = SDL_GetError();
-    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    } else if (mix().Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
       why = SDL_GetError();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
       ownsDevice_ = true;
-      Mix_Init(MIX_INIT_OGG);
-      voices_.resize(static_cast<std::size_t>(Mix_AllocateChannels(options_.channels)));
+      mix().Mix_Init(MIX_INIT_OGG);
+      voices_.resize(static_cast<std::size_t>(mix().Mix_AllocateChannels(options_.channels)));
     }
   }
   if (!ownsDevice_) {
@@ -38,11 +55,11 @@ SdlAudioPlayer::SdlAudioPlayer(const AssetRegistry& assets, Options options)
 
 SdlAudioPlayer::~SdlAudioPlayer() {
   if (!ownsDevice_) return;
-  Mix_HaltChannel(-1);
+  mix().Mix_HaltChannel(-1);
   for (auto& [name, c] : chunks_)
-    if (c) Mix_FreeChunk(c);
-  Mix_CloseAudio();
-  Mix_Quit();
+    if (c) mix().Mix_FreeChunk(c);
+  mix().Mix_CloseAudio();
+  mix().Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -51,8 +68,8 @@ Mix_Chunk* SdlAudioPlayer::chunk(std::string_view name) {
   if (it != chunks_.end()) return it->second;
   Mix_Chunk* c = nullptr;
   if (auto file = assets_.sound(name)) {
-    c = Mix_LoadWAV(file->c_str());
-    if (!c) std::fprintf(stderr, "vivakor: cannot load sound %s: %s\n", file->c_str(), Mix_GetError());
+    c = mix().Mix_LoadWAV_RW(SDL_RWFromFile(file->c_str(), "rb"), 1);
+    if (!c) std::fprintf(stderr, "vivakor: cannot load sound %s: %s\n", file->c_str(), SDL_GetError());
   }
   chunks_.emplace(std::string(name), c);  // a failure is remembered, not retried every frame
   return c;
@@ -60,13 +77,13 @@ Mix_Chunk* SdlAudioPlayer::chunk(std::string_view name) {
 
 int SdlAudioPlayer::channelOf(std::string_view name) const {
   for (std::size_t i = 0; i < voices_.size(); ++i)
-    if (voices_[i].name == name && Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+    if (voices_[i].name == name && mix().Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
   return -1;
 }
 
 int SdlAudioPlayer::freeChannel(int priority) {
   for (std::size_t i = 0; i < voices_.size(); ++i)
-    if (!Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+    if (!mix().Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
   int victim = -1;
   for (std::size_t i = 0; i < voices_.size(); ++i) {
     const Voice& v = voices_[i];
@@ -77,19 +94,19 @@ int SdlAudioPlayer::freeChannel(int priority) {
       victim = static_cast<int>(i);
   }
   if (victim >= 0) {
-    Mix_HaltChannel(victim);
+    mix().Mix_HaltChannel(victim);
     return victim;
   }
   int have = static_cast<int>(voices_.size());
   if (have >= options_.maxChannels) return -1;
   int want = std::min(options_.maxChannels, have + std::max(8, have / 2));
-  voices_.resize(static_cast<std::size_t>(Mix_AllocateChannels(want)));
+  voices_.resize(static_cast<std::size_t>(mix().Mix_AllocateChannels(want)));
   return static_cast<int>(voices_.size()) > have ? have : -1;
 }
 
 void SdlAudioPlayer::applyGain(int channel) {
   float g = std::clamp(voices_[static_cast<std::size_t>(channel)].gain, 0.0f, 1.0f);
-  Mix_Volume(channel, static_cast<int>(std::lround(g * MIX_MAX_VOLUME)));
+  mix().Mix_Volume(channel, static_cast<int>(std::lround(g * MIX_MAX_VOLUME)));
 }
 
 bool SdlAudioPlayer::play(std::string_view name, int priority, bool loop) {
@@ -99,14 +116,14 @@ bool SdlAudioPlayer::play(std::string_view name, int priority, bool loop) {
   // Playing a name again starts it over on its own channel.
   int ch = channelOf(name);
   if (ch >= 0)
-    Mix_HaltChannel(ch);
+    mix().Mix_HaltChannel(ch);
   else
     ch = freeChannel(priority);
   if (ch < 0) return false;
   Voice& v = voices_[static_cast<std::size_t>(ch)];
   v = Voice{std::string(name), priority, ++plays_, 1, 1, 0};
   applyGain(ch);
-  if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) {
+  if (mix().Mix_PlayChannelTimed(ch, c, loop ? -1 : 0, -1) < 0) {
     v.name.clear();
     return false;
   }
@@ -116,27 +133,27 @@ bool SdlAudioPlayer::play(std::string_view name, int priority, bool loop) {
 void SdlAudioPlayer::stop(std::string_view name) {
   if (silent_) return silent_->stop(name);
   for (int ch; (ch = channelOf(name)) >= 0;) {
-    Mix_HaltChannel(ch);
+    mix().Mix_HaltChannel(ch);
     voices_[static_cast<std::size_t>(ch)].name.clear();
   }
 }
 
 void SdlAudioPlayer::stopAll() {
   if (silent_) return silent_->stopAll();
-  Mix_HaltChannel(-1);
+  mix().Mix_HaltChannel(-1);
   for (Voice& v : voices_) v.name.clear();
 }
 
 void SdlAudioPlayer::pauseAll() {
   paused_ = true;
   if (silent_) return silent_->pauseAll();
-  Mix_Pause(-1);
+  mix().Mix_Pause(-1);
 }
 
 void SdlAudioPlayer::resumeAll() {
   paused_ = false;
   if (silent_) return silent_->resumeAll();
-  Mix_Resume(-1);
+  mix().Mix_Resume(-1);
 }
 
 bool SdlAudioPlayer::isPlaying(std::string_view name) const {
