@@ -24,12 +24,12 @@ TEST(CalorieChart, OwnScreenWithItsFrameFirstDrawnOnFrameFour) {
   ASSERT_NE(header, nullptr);
   EXPECT_EQ(header->LarghezzaHeader, 576);
   EXPECT_EQ(header->TitoloHeader, "Statistics");
-  EXPECT_EQ(c.t->g().ColoreHeader, chart::kColore);
+  EXPECT_EQ(c.t->g().ColoreHeader, (Color{51, 205, 187}));
   c.framesIn(2);
   EXPECT_FALSE(c.t->hasText("Calories"));
   c.framesIn(1);
   EXPECT_TRUE(c.t->hasText("Calories"));
-  EXPECT_EQ(c.t->renderer().lastBackground(), chart::kSfondo);
+  EXPECT_EQ(c.t->renderer().lastBackground(), (Color{238, 238, 238}));
   EXPECT_DOUBLE_EQ(c.calorie()->cardY(), 170);
 }
 

@@ -89,23 +89,23 @@ TEST(WeightChart, TypedWeekDrawnPointByPoint) {
     const float x = static_cast<float>(20 + col / 2 + k * col);
     EXPECT_FLOAT_EQ(dots[k]->x, x) << k;
     EXPECT_FLOAT_EQ(dots[k]->y, static_cast<float>(wantY[k])) << k;
-    EXPECT_EQ(dots[k]->color, chart::kBlu);
+    EXPECT_EQ(dots[k]->color, (Color{74, 139, 245}));
     const DrawCall* date = c->textsNamed(dates[k]).at(0);
     EXPECT_FLOAT_EQ(date->x, x);
     EXPECT_FLOAT_EQ(date->y, 170 + 408 - 100 - 40) << "40 above the bottom rule";
-    EXPECT_EQ(date->color, chart::kVerde);
+    EXPECT_EQ(date->color, (Color{0, 128, 0}));
     EXPECT_FLOAT_EQ(date->style.scale, 0.6f);
   }
   for (int k : {0, 2, 5}) {
     auto v = c->textsNamed(labels[k]);
     ASSERT_FALSE(v.empty()) << labels[k];
     EXPECT_FLOAT_EQ(v[0]->y, static_cast<float>(wantY[k] - 45));
-    EXPECT_EQ(v[0]->color, chart::kGrigio);
+    EXPECT_EQ(v[0]->color, (Color{128, 128, 128}));
     EXPECT_EQ(v[0]->font, "OpenSans14bold");
   }
   auto lines = c->drawn(DrawCall::Kind::Line);
   int series = 0;
-  for (const DrawCall* l : lines) series += l->color == chart::kBlu && l->thickness == 3;
+  for (const DrawCall* l : lines) series += l->color == Color{74, 139, 245} && l->thickness == 3;
   EXPECT_EQ(series, 6) << "six lines join the seven points";
   // The title row: the profile weight as typed last, its unit, and the edit icon after them.
   const DrawCall* title = c->textsNamed("Weight: ").at(0);
@@ -113,7 +113,7 @@ TEST(WeightChart, TypedWeekDrawnPointByPoint) {
   EXPECT_FLOAT_EQ(title->y, 220);
   const DrawCall* weight = c->textsNamed("82").at(0);
   const DrawCall* unit = c->textsNamed("Kg").at(0);
-  EXPECT_EQ(weight->color, chart::kBlu);
+  EXPECT_EQ(weight->color, (Color{74, 139, 245}));
   const float wT = t.renderer().textWidth("Weight: ", title->style);
   EXPECT_FLOAT_EQ(weight->x, 40 + wT + 5);
   EXPECT_FLOAT_EQ(unit->x, weight->x + t.renderer().textWidth("82", weight->style) + 5);
@@ -186,7 +186,7 @@ TEST(WeightChart, EitherEditButtonRipplesIntoTheBigKeypadAndOkRebuildsTheChart) 
     auto* r = static_cast<OBJ_ANIMA_RIPPLE_SCRIPT*>(ripples[0]);
     EXPECT_EQ(r->Script, 191);
     EXPECT_EQ(r->QuandoScripto, "POI");
-    EXPECT_EQ(r->ColoreCerchio, chart::kColore);
+    EXPECT_EQ(r->ColoreCerchio, (Color{51, 205, 187}));
     EXPECT_FLOAT_EQ(r->x, static_cast<float>(b.x + b.w / 2));
     EXPECT_FLOAT_EQ(r->y, static_cast<float>(b.y + b.h / 2));
     EXPECT_EQ(c.keypad(), nullptr) << "the keypad waits for the ripple to cover the screen";

@@ -51,9 +51,9 @@ TEST(DietDay, QuantitiesAndKilocaloriesAreScaledToTheTargetAndRounded) {
   EXPECT_EQ(foods[4]->foodLine(), "22  of bread");
   EXPECT_EQ(foods[4]->Calorie, 59);
   // Meal colours: breakfast green, morning snack blue, lunch yellow.
-  EXPECT_EQ(foods[0]->Colore, dieta::kVerde);
-  EXPECT_EQ(foods[2]->Colore, dieta::kAzzurro);
-  EXPECT_EQ(foods[4]->Colore, dieta::kGiallo);
+  EXPECT_EQ(foods[0]->Colore, (Color{127, 192, 76}));
+  EXPECT_EQ(foods[2]->Colore, (Color{74, 139, 245}));
+  EXPECT_EQ(foods[4]->Colore, (Color{223, 175, 47}));
   EXPECT_EQ(t->rt().instanceCount(OBJ_ITEM_TITOLO_SOCIAL::kName), 6);
 
   // At the reference target every figure is the file's.

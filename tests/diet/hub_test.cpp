@@ -154,7 +154,7 @@ TEST(DietHub, EachEntryRestartsOnceAtItsMeasuredHeightAndAReturnDoesNot) {
   EXPECT_EQ(t->rt().instanceCount("OBJ_SCROLL_MAIN"), 1);
   EXPECT_EQ(t->g().GlobalProgrammaCorrente, "ProgDietaNormale");
   EXPECT_EQ(t->g().StanzaPrecedente, ROOM_MAIN_HOME);
-  EXPECT_EQ(t->g().ColoreHeader, dieta::kViola);
+  EXPECT_EQ(t->g().ColoreHeader, (Color{170, 71, 187}));
 
   // Into a day and back: one more build, no restart.
   tapContent(*t, 200, kMondayY + 45);
@@ -247,7 +247,7 @@ TEST(DietHub, EditProfileOpensTheCalculatorAtItsTop) {
   auto* ripple = t->rt().find<OBJ_ANIMA_RIPPLE_SINISTRA>();
   ASSERT_NE(ripple, nullptr);
   EXPECT_EQ(ripple->Stanza, kCalc);
-  EXPECT_EQ(ripple->ColoreCerchio, dieta::kViola);
+  EXPECT_EQ(ripple->ColoreCerchio, (Color{170, 71, 187}));
   EXPECT_FLOAT_EQ(ripple->x, 25);
   EXPECT_FLOAT_EQ(ripple->y, kEditY - t->rt().camera().y + 35);
   ASSERT_TRUE(t->runUntilRoom(kCalc, 60));
@@ -280,7 +280,7 @@ TEST(DietHub, TheInformationScreenOpensByItsRowAndByTheHeaderButtonAndEveryWayOu
       o.open(*t);
       auto* overlay = t->rt().find<OBJ_ANIMA_OVERLAY>();
       ASSERT_NE(overlay, nullptr) << o.how;
-      EXPECT_EQ(overlay->ColoreOverlay, dieta::kViola);
+      EXPECT_EQ(overlay->ColoreOverlay, (Color{170, 71, 187}));
       ASSERT_TRUE(t->runUntilRoom(ROOM_DIETA_INFO, 60)) << o.how;
       EXPECT_EQ(t->g().StanzaPrecedente, kHub);
       t->frames(15);
