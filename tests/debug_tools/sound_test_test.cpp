@@ -99,15 +99,15 @@ TEST(SoundTest, ALeftReleasePlaysOnceAfterSilenceAndGreensTheRightClickMarks) {
   const auto played = t.audio().played();
   EXPECT_EQ(std::count(played.begin(), played.end(), "SOU_E1_SENONCELAFAI_en"), 1) << "once";
   EXPECT_FALSE(t.audio().isPlaying("SOU_E1_NOME_es")) << "every sound stops first";
-  EXPECT_EQ(b[1]->Immagine, OBJ_PULSANTE_TEST_SOUND::kSprSuonato);
+  EXPECT_EQ(b[1]->Immagine, "SPR_PIXEL_VERDE");
   EXPECT_EQ(b[0]->Immagine, OBJ_PULSANTE_TEST_SOUND::kSprRiposo);
   t.tap(20 + 70, 120 + 45);  // es, NOME
   EXPECT_FALSE(t.audio().isPlaying("SOU_E1_SENONCELAFAI_en")) << "a second clip stops the first";
   EXPECT_TRUE(t.audio().isPlaying("SOU_E1_NOME_es"));
-  EXPECT_EQ(b[1]->Immagine, OBJ_PULSANTE_TEST_SOUND::kSprSuonato) << "the mark lasts the visit";
+  EXPECT_EQ(b[1]->Immagine, "SPR_PIXEL_VERDE") << "the mark lasts the visit";
 
   t.rclick(20 + 300 + 70, 220 + 45);  // it, CONSIGLIO_A
-  EXPECT_EQ(b[10]->Immagine, OBJ_PULSANTE_TEST_SOUND::kSprSegnato);
+  EXPECT_EQ(b[10]->Immagine, "SPR_PIXEL_FB");
   EXPECT_FALSE(t.audio().isPlaying("SOU_E1_CONSIGLIO_A_it"));
   t.frames(1);
   const DrawCall* label = t.text("E1 it");

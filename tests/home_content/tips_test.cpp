@@ -193,8 +193,8 @@ TEST(NonFanPage, SpeaksSpanish) {
     const DrawCall* d = t->text(label);
     ASSERT_NE(d, nullptr) << label;
     const float half = t->renderer().textWidth(label, d->style) / 2;
-    EXPECT_GE(d->x - half, OBJ_NO_REGALO::kButtonX) << label;
-    EXPECT_LE(d->x + half, OBJ_NO_REGALO::kButtonX + OBJ_NO_REGALO::kButtonW) << label;
+    EXPECT_GE(d->x - half, 20) << label;
+    EXPECT_LE(d->x + half, 20 + 317) << label;
   }
   EXPECT_LT(t->text("1. Abre la página de Facebook")->style.scale, 1);
   EXPECT_EQ(t->text("No me interesa")->style.scale, 1);

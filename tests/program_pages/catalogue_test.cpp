@@ -85,7 +85,7 @@ TEST(Catalogue, NoExercisesShowsTheRestDisplay) {
     EXPECT_EQ(t->rt().instanceCount("OBJ_ITEM_TITOLO_SOCIAL"), 0);
     EXPECT_EQ(t->rt().instanceCount("OBJ_ITEM_ANTEPRIMA_ELENCO"), 0);
     EXPECT_TRUE(t->hasText(c.text)) << c.lingua;
-    EXPECT_FALSE(spritesNamed(*t, OBJ_ELENCO_ESERCIZI::kSprRiposo).empty());
+    EXPECT_FALSE(spritesNamed(*t, "SPR_RIPOSO_ESECUZIONE").empty());
     EXPECT_EQ(t->g().GlobalTotaleEsercizi, 0);
   }
 }

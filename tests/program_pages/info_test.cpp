@@ -117,8 +117,8 @@ TEST(ProgramInfo, LongDescriptionMakesTheScreenTallerOnce) {
   openInfo(*t, "PLONG", ROOM_MAIN_PROGRAMMA);
   auto* s = only<OBJ_INFO_NEW>(*t);
   ASSERT_NE(s, nullptr);
-  ASSERT_GT(OBJ_INFO_NEW::kAltezzaFissa + s->descriptionHeight(), 1024);
-  EXPECT_EQ(t->rt().roomHeight(), static_cast<int>(OBJ_INFO_NEW::kAltezzaFissa + s->descriptionHeight()));
+  ASSERT_GT(706 + s->descriptionHeight(), 1024);
+  EXPECT_EQ(t->rt().roomHeight(), static_cast<int>(706 + s->descriptionHeight()));
   EXPECT_EQ(t->rt().instanceCount("OBJ_SCROLL_MAIN"), 1);
   EXPECT_EQ(t->rt().instanceCount("OBJ_INFO_NEW"), 1);
   t->drag(300, 800, 300, 300, 10);

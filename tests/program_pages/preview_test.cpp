@@ -80,7 +80,7 @@ TEST(ExercisePreview, ReadsTheRowAndItsTextFile) {
   EXPECT_EQ(p->title(), "Superman");
   EXPECT_EQ(p->text(), "Lie face down. Look at the floor.");
   EXPECT_TRUE(t->hasText("Superman"));
-  EXPECT_EQ(t->renderer().lastBackground(), ExercisePreview::kSfondo);
+  EXPECT_EQ(t->renderer().lastBackground(), (Color{245, 245, 245}));
   ExerciseAnimation* a = p->animation();
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->className(), "OBJ_ANIMAZIONE_1");

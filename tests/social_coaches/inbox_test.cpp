@@ -57,7 +57,7 @@ TEST(Inbox, TopBarIsTheSocialSectionsWhateverScreenCameBefore) {
     for (const DrawCall& d : t.renderer().lastFrame())
       if (!bar && d.kind == DrawCall::Kind::Rect && d.screenX == 0 && d.screenY == 0 && d.y2 == 79) bar = &d;
     ASSERT_NE(bar, nullptr) << before;
-    EXPECT_EQ(bar->color, OBJ_MAIN_SOCIAL::kColoreHeader) << "after screen " << before;
+    EXPECT_EQ(bar->color, (Color{46, 46, 46})) << "after screen " << before;
   }
 }
 
