@@ -1,17 +1,25 @@
 // Whole-process figures: the window build's first presented frame beside a minimal program that
-// links the same libraries and presents one frame, and beside the minimal SDL window program;
-// the start-up to the first visible screen; the window build's peak memory beside the minimal
-// SDL program's; the peak memory of a headless run through the main-road tour.
+// links the same libraries and presents one frame, and beside the minimal SDL window program, run
+// in interleaved rounds so the machine's load falls on all three alike; the start-up to the
+// first visible screen; the window build's peak memory on X11 (a private Xvfb when there is no
+// display) beside the minimal SDL program drawing for the same number of frames; the peak memory
+// of a headless run through the main-road tour.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench_app.h"
@@ -25,8 +33,11 @@ struct ProcessRun {
   bool ok() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 };
 
-// Runs a program to its end with the window and sound drivers that need no display or device.
-ProcessRun runProcess(const std::vector<std::string>& args, const char* renderDriver = nullptr) {
+using Environment = std::vector<std::pair<const char*, std::string>>;
+
+// Runs a program to its end with the window and sound drivers that need no display or device
+// (or those `env` names instead).
+ProcessRun runProcess(const std::vector<std::string>& args, const Environment& env = {}) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -36,7 +47,7 @@ ProcessRun runProcess(const std::vector<std::string>& args, const char* renderDr
   if (pid == 0) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (renderDriver) ::setenv("SDL_RENDER_DRIVER", renderDriver, 1);
+    for (const auto& [name, value] : env) ::setenv(name, value.c_str(), 1);
     if (!std::getenv("VIVAKOR_BENCH_VERBOSE")) {
       std::freopen("/dev/null", "w", stdout);
       std::freopen("/dev/null", "w", stderr);
@@ -84,74 +95,129 @@ void BM_StartupApp(benchmark::State& state) {
 }
 
 
-// The first frame the window build presents: libraries, services, the asset scan, start-up's
-// stores and the first screen's build and draw.
-void BM_StartupFirstFrame(benchmark::State& state) {
+// The median and quartiles of a sample.
+struct Spread {
+  double median = 0, low = 0, high = 0;
+};
+Spread spreadOf(std::vector<double> v) {
+  if (v.empty()) return {};
+  std::sort(v.begin(), v.end());
+  auto at = [&](double q) { return v[static_cast<std::size_t>(std::lround(q * static_cast<double>(v.size() - 1)))]; };
+  return {at(0.5), at(0.25), at(0.75)};
+}
+void report(benchmark::State& state, const std::string& name, const Spread& s) {
+  state.counters[name] = s.median;
+  state.counters[name + "_q1"] = s.low;
+  state.counters[name + "_q3"] = s.high;
+}
+
+// The first frame the window build presents (libraries, services, the pictures' index, start-up's
+// stores and the first screen's build and draw) beside the two minimal programs, in rounds of one
+// run each; the ratios are taken within each round.
+void BM_StartupPairs(benchmark::State& state) {
   BenchFolder save("first-frame");
-  long peak = 0;
+  std::vector<double> app, linked, sdl, toLinked, toSdl;
   for (auto _ : state) {
-    ProcessRun r = runProcess(windowRun(save, 1));
-    if (!r.ok()) {
-      state.SkipWithError("the app did not present its first frame");
-      break;
+    const ProcessRun a = runProcess(windowRun(save, 1));
+    const ProcessRun l = runProcess({VIVAKOR_MIN_LINKED_BINARY});
+    const ProcessRun m = runProcess({VIVAKOR_MIN_SDL_BINARY});
+    if (!a.ok() || !l.ok() || !m.ok()) {
+      state.SkipWithError("the app or a minimal program did not present its first frame");
+      return;
     }
-    peak = std::max(peak, r.peakKb);
-    state.SetIterationTime(r.seconds);
+    app.push_back(a.seconds * 1000);
+    linked.push_back(l.seconds * 1000);
+    sdl.push_back(m.seconds * 1000);
+    toLinked.push_back(a.seconds / l.seconds);
+    toSdl.push_back(a.seconds / m.seconds);
+    state.SetIterationTime(a.seconds + l.seconds + m.seconds);
   }
-  state.counters["peak_mb"] = static_cast<double>(peak) / 1024.0;
+  report(state, "app_ms", spreadOf(app));
+  report(state, "linked_ms", spreadOf(linked));
+  report(state, "sdl_ms", spreadOf(sdl));
+  report(state, "to_linked", spreadOf(toLinked));
+  report(state, "to_sdl", spreadOf(toSdl));
+  state.counters["rounds"] = static_cast<double>(app.size());
 }
 
-void minimalProgram(benchmark::State& state, const char* binary) {
-  long peak = 0;
-  for (auto _ : state) {
-    ProcessRun r = runProcess({binary});
-    if (!r.ok()) {
-      state.SkipWithError("the minimal program failed");
-      break;
+// A private X server for the memory figures when there is no display (the offscreen driver's
+// memory grows with every frame the GL driver draws, so its figure tells the run's length).
+class X11Display {
+ public:
+  X11Display() {
+    if (const char* d = std::getenv("DISPLAY"); d && *d) {
+      name_ = d;
+      return;
     }
-    peak = std::max(peak, r.peakKb);
-    state.SetIterationTime(r.seconds);
+    const int n = 90 + static_cast<int>(::getpid() % 100);
+    const std::string display = ":" + std::to_string(n);
+    const std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(n);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      std::freopen("/dev/null", "w", stdout);
+      std::freopen("/dev/null", "w", stderr);
+      ::execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1280x24", "-nolisten", "tcp", nullptr);
+      ::_exit(127);
+    }
+    for (int i = 0; i < 100 && pid_ > 0; ++i) {
+      std::error_code ec;
+      if (std::filesystem::exists(socket, ec)) {
+        name_ = display;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
   }
-  state.counters["peak_mb"] = static_cast<double>(peak) / 1024.0;
-}
-
-void BM_StartupMinimalSdl(benchmark::State& state) { minimalProgram(state, VIVAKOR_MIN_SDL_BINARY); }
-void BM_MinimalSdlSoftware(benchmark::State& state) {
-  long peak = 0;
-  for (auto _ : state) {
-    ProcessRun r = runProcess({VIVAKOR_MIN_SDL_BINARY}, "software");
-    peak = std::max(peak, r.peakKb);
-    state.SetIterationTime(r.seconds);
+  ~X11Display() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
   }
-  state.counters["peak_mb"] = static_cast<double>(peak) / 1024.0;
-}
-void BM_StartupMinimalLinked(benchmark::State& state) { minimalProgram(state, VIVAKOR_MIN_LINKED_BINARY); }
+  X11Display(const X11Display&) = delete;
+  X11Display& operator=(const X11Display&) = delete;
+  const std::string& name() const { return name_; }
 
-// The window build's peak memory: start-up, the first visible screen and a second of frames; with
-// `software`, on SDL's software renderer instead of the GL driver, beside the minimal program on
-// the same renderer, to show the driver's share.
-void peakMemoryWindow(benchmark::State& state, const char* renderDriver) {
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+// The window build's peak memory on X11 through start-up, the first screen and a second of
+// frames, beside the minimal SDL program drawing for as many frames, in interleaved rounds: the
+// difference is the app's own share.
+void BM_PeakMemoryX11(benchmark::State& state) {
   long frames = 0;
   {
     BenchFolder save("count");
     auto app = makeBenchApp(BenchRenderer::Recording, save.path());
     frames = framesToFirstScreen(*app);
   }
-  BenchFolder save("window-memory");
-  long peak = 0;
-  for (auto _ : state) {
-    ProcessRun r = runProcess(windowRun(save, frames + 30), renderDriver);
-    if (!r.ok()) {
-      state.SkipWithError("the app did not run");
-      break;
-    }
-    peak = std::max(peak, r.peakKb);
-    state.SetIterationTime(r.seconds);
+  X11Display display;
+  if (display.name().empty()) {
+    state.SkipWithError("no X display and no Xvfb");
+    return;
   }
-  state.counters["peak_mb"] = static_cast<double>(peak) / 1024.0;
+  const Environment x11{{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", display.name()}};
+  BenchFolder save("window-memory");
+  std::vector<double> app, minimal, own;
+  for (auto _ : state) {
+    const ProcessRun a = runProcess(windowRun(save, frames + 30), x11);
+    const ProcessRun m = runProcess({VIVAKOR_MIN_SDL_BINARY, std::to_string(frames + 30)}, x11);
+    if (!a.ok() || !m.ok()) {
+      state.SkipWithError("the app or the minimal program did not run on X11");
+      return;
+    }
+    app.push_back(static_cast<double>(a.peakKb) / 1024.0);
+    minimal.push_back(static_cast<double>(m.peakKb) / 1024.0);
+    own.push_back(static_cast<double>(a.peakKb - m.peakKb) / 1024.0);
+    state.SetIterationTime(a.seconds + m.seconds);
+  }
+  state.counters["frames"] = static_cast<double>(frames + 30);
+  state.counters["rounds"] = static_cast<double>(app.size());
+  report(state, "app_mb", spreadOf(app));
+  report(state, "minimal_mb", spreadOf(minimal));
+  report(state, "own_mb", spreadOf(own));
 }
-void BM_PeakMemoryWindow(benchmark::State& state) { peakMemoryWindow(state, nullptr); }
-void BM_PeakMemoryWindowSoftware(benchmark::State& state) { peakMemoryWindow(state, "software"); }
 
 // The main-road tour; until it exists, every tour in turn, the largest peak counted.
 void BM_PeakMemoryMainRoadTour(benchmark::State& state) {
@@ -188,10 +254,6 @@ void BM_PeakMemoryMainRoadTour(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StartupApp)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupMinimalSdl)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupMinimalLinked)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PeakMemoryWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PeakMemoryWindowSoftware)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MinimalSdlSoftware)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupPairs)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryX11)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemoryMainRoadTour)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -21,7 +21,8 @@ using nlohmann::json;
 // 30 fps frame there, and a steady frame near the empty one spares the battery.
 constexpr double kScreenRatioGoal = 10.0;  // on the offscreen SDL renderer
 constexpr double kBuildMsGoal = 8.0;
-constexpr double kStartupRatioGoal = 1.2;
+constexpr double kStartupRatioGoal = 1.1;      // beside the minimal program linking the same libraries
+constexpr double kStartupSdlRatioGoal = 1.3;   // beside the minimal SDL program
 constexpr double kWindowMemoryAboveMinimalMb = 20.0;
 constexpr double kWorkoutGoal = 2000.0;
 constexpr double kPeakMbGoal = 80.0;
@@ -75,6 +76,13 @@ const Run* find(const std::map<std::string, Run>& runs, const std::string& name)
 }
 
 std::string verdict(bool met) { return met ? "met" : "**missed**"; }
+
+// A figure measured in rounds meets its ceiling when even its upper quartile is under it and
+// misses it when even its lower quartile is above; in between the rounds do not tell.
+enum class Call { Met, Missed, Undecided };
+Call callFor(double low, double high, double ceiling) {
+  return high <= ceiling ? Call::Met : low > ceiling ? Call::Missed : Call::Undecided;
+}
 
 std::string screensTable(const std::map<std::string, Run>& runs, int& misses) {
   std::ostringstream out;
@@ -201,19 +209,32 @@ std::string figuresTable(const std::map<std::string, Run>& runs, int& misses) {
   auto counter = [](const Run* r, const char* name) {
     return r && r->counters.count(name) ? r->counters.at(name) : 0.0;
   };
-  const Run* first = find(runs, "BM_StartupFirstFrame");
-  const Run* linked = find(runs, "BM_StartupMinimalLinked");
-  const Run* min = find(runs, "BM_StartupMinimalSdl");
-  if (missing(first) || missing(linked)) {
-    row("Start-up to the first presented frame", missing(first) ? why(first) : why(linked),
+  // Rows whose verdict comes from the spread of rounds.
+  auto spreadRow = [&](const std::string& figure, const std::string& value, const std::string& goal, Call call) {
+    if (call == Call::Missed) ++misses;
+    out << "| " << figure << " | " << value << " | " << goal << " | "
+        << (call == Call::Met ? "met" : call == Call::Missed ? "**missed**" : "within the spread: not decided")
+        << " |\n";
+  };
+  auto quartiles = [&](const Run* r, const std::string& name, int decimals, const char* unit) {
+    return fmt(counter(r, (name).c_str()), decimals) + unit + " (quartiles " + fmt(counter(r, (name + "_q1").c_str()), decimals) +
+           "-" + fmt(counter(r, (name + "_q3").c_str()), decimals) + unit + ")";
+  };
+  const Run* pairs = find(runs, "BM_StartupPairs");
+  if (missing(pairs)) {
+    row("Start-up to the first presented frame", why(pairs),
         "at most " + fmt(kStartupRatioGoal, 1) + "x a minimal program linking the same libraries", std::nullopt);
   } else {
-    const double ratio = first->us / linked->us;
-    row("Start-up to the first presented frame (window, whole process, `--frames 1`)",
-        fmt(first->us / 1000, 1) + " ms = " + fmt(ratio, 2) + "x the minimal program linking the app's libraries (" +
-            fmt(linked->us / 1000, 1) + " ms)" +
-            (missing(min) ? std::string() : "; the minimal SDL window program takes " + fmt(min->us / 1000, 1) + " ms"),
-        "at most " + fmt(kStartupRatioGoal, 1) + "x the same-libraries program", ratio <= kStartupRatioGoal);
+    const std::string times = "; medians: the app " + fmt(counter(pairs, "app_ms"), 1) + " ms, the same-libraries program " +
+                              fmt(counter(pairs, "linked_ms"), 1) + " ms, the minimal SDL program " +
+                              fmt(counter(pairs, "sdl_ms"), 1) + " ms";
+    spreadRow("Start-up to the first presented frame (window, whole process, `--frames 1`), beside the minimal program "
+              "linking the app's libraries, median of " + fmt(counter(pairs, "rounds"), 0) + " interleaved rounds",
+              quartiles(pairs, "to_linked", 2, "x") + times, "at most " + fmt(kStartupRatioGoal, 1) + "x",
+              callFor(counter(pairs, "to_linked_q1"), counter(pairs, "to_linked_q3"), kStartupRatioGoal));
+    spreadRow("The same beside the minimal SDL window program", quartiles(pairs, "to_sdl", 2, "x"),
+              "at most " + fmt(kStartupSdlRatioGoal, 1) + "x",
+              callFor(counter(pairs, "to_sdl_q1"), counter(pairs, "to_sdl_q3"), kStartupSdlRatioGoal));
   }
   const Run* app = find(runs, "BM_StartupApp");
   if (!missing(app))
@@ -222,24 +243,19 @@ std::string figuresTable(const std::map<std::string, Run>& runs, int& misses) {
             fmt(counter(app, "paced_ms"), 0) + " ms are the 30 fps pacing the start-up screens keep",
         "reported", std::nullopt);
 
-  const Run* win = find(runs, "BM_PeakMemoryWindow");
-  if (missing(win) || missing(min)) {
-    row("Peak memory of the window build", missing(win) ? why(win) : why(min),
-        "at most " + fmt(kWindowMemoryAboveMinimalMb, 0) + " MB above the minimal SDL program", std::nullopt);
+  const Run* x11 = find(runs, "BM_PeakMemoryX11");
+  if (missing(x11)) {
+    row("Peak memory of the window build on X11", why(x11),
+        "at most " + fmt(kWindowMemoryAboveMinimalMb, 0) + " MB above the minimal program drawing as many frames",
+        std::nullopt);
   } else {
-    const double above = counter(win, "peak_mb") - counter(min, "peak_mb");
-    row("Peak memory of the window build (start-up, first screen, one second)",
-        fmt(counter(win, "peak_mb"), 1) + " MB = " + fmt(above, 1) + " MB above the minimal SDL program's " +
-            fmt(counter(min, "peak_mb"), 1) + " MB",
-        "at most " + fmt(kWindowMemoryAboveMinimalMb, 0) + " MB above", above <= kWindowMemoryAboveMinimalMb);
-    const Run* soft = find(runs, "BM_PeakMemoryWindowSoftware");
-    const Run* minSoft = find(runs, "BM_MinimalSdlSoftware");
-    if (!missing(soft) && !missing(minSoft))
-      row("The same run on SDL's software renderer (shows the GL driver's share)",
-          fmt(counter(soft, "peak_mb"), 1) + " MB = " +
-              fmt(counter(soft, "peak_mb") - counter(minSoft, "peak_mb"), 1) +
-              " MB above the minimal SDL program on the same renderer (" + fmt(counter(minSoft, "peak_mb"), 1) + " MB)",
-          "reported", std::nullopt);
+    spreadRow("Peak memory of the window build on X11 (start-up, first screen, one second: " +
+                  fmt(counter(x11, "frames"), 0) + " frames), the app's own share above the minimal SDL program "
+                  "drawing as many frames, median of " + fmt(counter(x11, "rounds"), 0) + " interleaved rounds",
+              quartiles(x11, "own_mb", 1, " MB") + "; the app " + fmt(counter(x11, "app_mb"), 1) + " MB, the minimal program " +
+                  fmt(counter(x11, "minimal_mb"), 1) + " MB",
+              "at most " + fmt(kWindowMemoryAboveMinimalMb, 0) + " MB",
+              callFor(counter(x11, "own_mb_q1"), counter(x11, "own_mb_q3"), kWindowMemoryAboveMinimalMb));
   }
 
   const Run* day = find(runs, "BM_WorkoutDay20Minutes");
