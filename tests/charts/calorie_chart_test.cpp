@@ -135,7 +135,9 @@ TEST(CalorieChart, TallChartsOpenWithoutBlinking) {
     EXPECT_EQ(seen, "...###########") << k.room << " " << k.firstCard;
     EXPECT_GT(c.t->rt().roomHeight(), 1024) << k.room;
     EXPECT_EQ(c.t->rt().instanceCount(OBJ_SCROLL_MAIN::kName), 1) << k.room;
-    if (k.room == ROOM_MAIN_TRACK_PESO) EXPECT_TRUE(c.t->hasText("Calories"));
+    if (k.room == ROOM_MAIN_TRACK_PESO) {
+      EXPECT_TRUE(c.t->hasText("Calories"));
+    }
     int views = 0;
     for (const auto& r : c.t->fakes().analytics->records) views += r.kind == "screen";
     EXPECT_LE(views, 1) << k.room << ": one screen for the user, one view";

@@ -33,7 +33,9 @@ TEST(TextFit, WrapsThenShrinksAndCutsOnlyAOneLineBox) {
     const kit::FittedText f = kit::fitText(r, c.text, style, c.w, h, 0.6f, c.oneLine);
     EXPECT_EQ(f.cut, c.cut) << c.what;
     EXPECT_EQ(f.text.ends_with(kEllipsis), c.cut) << c.what << ": " << f.text;
-    if (!c.cut) EXPECT_EQ(f.text, c.text) << c.what;
+    if (!c.cut) {
+      EXPECT_EQ(f.text, c.text) << c.what;
+    }
     EXPECT_EQ(f.style.scale < 1, c.shrunk) << c.what << ": scale " << f.style.scale;
     EXPECT_LE(f.width, c.w + 0.5f) << c.what;
     EXPECT_LE(f.height, h + 0.5f) << c.what;
