@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "backends/headless/fixed_calendar.h"
 #include "backends/headless/recording_audio.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_loop.h"

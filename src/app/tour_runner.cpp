@@ -11,7 +11,7 @@
 #include "backends/headless/recording_audio.h"
 #include "core/app_globals.h"
 #include "core/stores.h"
-#include "platform/calendar.h"
+#include "backends/headless/fixed_calendar.h"
 #include "platform/ini_file.h"
 
 TourRunner::TourRunner(App& app, RecordingRenderer& recorder, ShotFn shot, std::filesystem::path shotsDir,

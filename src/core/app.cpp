@@ -47,7 +47,7 @@ void App::frame(const InputFrame& input) {
   runtime_.frame(input, *s_.renderer);
   followDebugMode();
   s_.audio->update(1000 / 30);
-  if (auto* fixed = dynamic_cast<FixedCalendar*>(s_.calendar.get())) fixed->advanceFrames(1);
+  s_.calendar->framePassed();
 }
 
 std::filesystem::path App::dataPath(std::string_view relative) const { return options_.dataRoot / relative; }

@@ -8,6 +8,7 @@
 #include "core/app_globals.h"
 #include "core/build_settings.h"
 #include "core/routines.h"
+#include "engine/frame_client.h"
 #include "engine/runtime.h"
 #include "platform/analytics_tracker.h"
 #include "platform/asset_registry.h"
@@ -50,7 +51,7 @@ struct AppServices {
 };
 
 // Owns the global state, the runtime and the platform services of one run.
-class App {
+class App final : public FrameClient {
  public:
   App(AppOptions options, AppServices services);
   ~App();
@@ -58,11 +59,11 @@ class App {
   App& operator=(const App&) = delete;
 
   void start();  // builds the first screen
-  void frame(const InputFrame& input);
-  bool ended() const { return runtime_.endRequested(); }
+  void frame(const InputFrame& input) override;
+  bool ended() const override { return runtime_.endRequested(); }
 
   AppGlobals& globals() { return globals_; }
-  Runtime& runtime() { return runtime_; }
+  Runtime& runtime() override { return runtime_; }
   RoutineTable& routines() { return routines_; }
   const AppOptions& options() const { return options_; }
   // The build's configuration values, loaded once from options().settingsFile.

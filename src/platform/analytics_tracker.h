@@ -19,16 +19,6 @@ class AnalyticsTracker {
   virtual void screenView(const std::string& name) = 0;
 };
 
-class RecordingAnalytics final : public AnalyticsTracker {
- public:
-  void start(const std::string& id) override { records.push_back({"start", id, "", "", 0}); }
-  void event(const std::string& c, const std::string& a, const std::string& l, double v) override {
-    records.push_back({"event", c, a, l, v});
-  }
-  void screenView(const std::string& n) override { records.push_back({"screen", n, "", "", 0}); }
-  std::vector<AnalyticsRecord> records;
-};
-
 // Desktop and headless runs: each call becomes one JSON line appended to a file (the save
 // folder's analytics.jsonl), so what the app reports can be read afterwards.
 class JsonlAnalyticsTracker final : public AnalyticsTracker {

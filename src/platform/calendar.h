@@ -24,22 +24,12 @@ class Calendar {
  public:
   virtual ~Calendar() = default;
   virtual DateTime now() const = 0;
+  // The app ran one frame: a clock that counts frames (the fixed clock of tests, tours and
+  // --date runs) moves on; the system clock ignores it.
+  virtual void framePassed() {}
 };
 
 class SystemCalendar final : public Calendar {
  public:
   DateTime now() const override;
-};
-
-// Starts at a fixed date-time and moves only when told (one frame per frame in headless runs).
-class FixedCalendar final : public Calendar {
- public:
-  explicit FixedCalendar(DateTime start) : now_(start) {}
-  DateTime now() const override;
-  void advanceFrames(long frames);  // 30 frames a second
-  void set(DateTime d);
-
- private:
-  DateTime now_;
-  long frameRemainder_ = 0;
 };

@@ -77,37 +77,3 @@ class CurlHttpClient final : public HttpClient {
   std::map<void*, std::unique_ptr<Transfer>> transfers_;  // by CURL*
   std::vector<HttpEvent> refused_;                        // reported at the next poll
 };
-
-// For the harness: records every request; a test answers by id or scripts answers by URL.
-class FakeHttpClient final : public HttpClient {
- public:
-  struct Sent {
-    int id = 0;
-    std::string method, url, body;  // body: the encoded form
-    FormFields fields;
-  };
-
-  int get(const std::string& url) override;
-  int postForm(const std::string& url, const FormFields& fields) override;
-  std::vector<HttpEvent> poll() override;
-
-  // Answers request `id` at the next poll.
-  void answer(int id, int status, int httpCode, std::string body);
-  // Every later request whose URL contains `urlPart` is answered at the next poll.
-  void script(std::string urlPart, int status, int httpCode, std::string body);
-  // Only answers already due count: a request nobody answers would wait forever.
-  std::size_t pending() const override { return due_.size(); }
-  const Sent* last() const { return sent.empty() ? nullptr : &sent.back(); }
-
-  std::vector<Sent> sent;
-
- private:
-  int record(std::string method, const std::string& url, const FormFields* fields);
-  struct Scripted {
-    std::string urlPart;
-    HttpEvent answer;
-  };
-  std::vector<Scripted> scripted_;
-  std::vector<HttpEvent> due_;
-  int nextId_ = 1;
-};

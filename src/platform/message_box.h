@@ -24,10 +24,3 @@ class SdlMessageBox final : public MessageBox {
   SDL_Window* parent_;
   std::string title_;
 };
-
-// Headless: records the text and answers at once.
-class RecordingMessageBox final : public MessageBox {
- public:
-  void show(const std::string& text) override { shown.push_back(text); }
-  std::vector<std::string> shown;
-};

@@ -100,9 +100,9 @@ std::optional<PictureSize> webpSize(std::string_view b) {
   return std::nullopt;
 }
 
-std::string assetName(int id) { return "REMOTE_IMAGE_" + std::to_string(id); }
-
 }  // namespace
+
+std::string remoteImageAssetName(int id) { return "REMOTE_IMAGE_" + std::to_string(id); }
 
 std::optional<PictureSize> pictureSize(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG\r\n\x1A\n")) return pngSize(bytes);
@@ -149,37 +149,15 @@ ImageEvent SdlRemoteImageLoader::finish(const HttpEvent& answer) {
 
   std::error_code ec;
   std::filesystem::create_directories(cacheDir_, ec);
-  std::filesystem::path file = cacheDir_ / (assetName(answer.id) + std::string(extensionFor(answer.body)));
+  std::filesystem::path file =
+      cacheDir_ / (remoteImageAssetName(answer.id) + std::string(extensionFor(answer.body)));
   if (!writeFileAtomically(file, answer.body)) {
     diag_.line("Immagine non salvata: " + std::to_string(answer.id));
     e.status = -1;
     return e;
   }
   asset.frames.push_back(file);
-  e.name = assetName(answer.id);
+  e.name = remoteImageAssetName(answer.id);
   assets_.addSprite(e.name, std::move(asset));
   return e;
-}
-
-int FakeRemoteImageLoader::load(const std::string& url) {
-  int id = nextId_++;
-  requested.push_back(url);
-  ImageEvent e{id, 0, assetName(id)};
-  if (!isHttpUrl(url) || failing.count(url)) {
-    e.status = -1;
-    e.name.clear();
-  } else if (assets_) {
-    SpriteAsset asset;
-    asset.width = width;
-    asset.height = height;
-    assets_->addSprite(e.name, std::move(asset));
-  }
-  due_.push_back(std::move(e));
-  return id;
-}
-
-std::vector<ImageEvent> FakeRemoteImageLoader::poll() {
-  std::vector<ImageEvent> out;
-  out.swap(due_);
-  return out;
 }

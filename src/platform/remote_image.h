@@ -18,6 +18,9 @@ struct PictureSize {
 };
 std::optional<PictureSize> pictureSize(std::string_view bytes);
 
+// The asset name a loaded picture is registered under.
+std::string remoteImageAssetName(int id);
+
 // Pictures from https URLs, size-limited, decoded and registered as image assets.
 class RemoteImageLoader {
  public:
@@ -48,23 +51,4 @@ class SdlRemoteImageLoader final : public RemoteImageLoader {
   AssetRegistry& assets_;
   std::filesystem::path cacheDir_;
   CurlHttpClient http_;
-};
-
-// For the harness: records the URLs; every http/https URL not in `failing` loads at the next
-// poll as a 400 x 270 picture (registered in `assets` when given, without a file).
-class FakeRemoteImageLoader final : public RemoteImageLoader {
- public:
-  explicit FakeRemoteImageLoader(AssetRegistry* assets = nullptr) : assets_(assets) {}
-  int load(const std::string& url) override;
-  std::vector<ImageEvent> poll() override;
-  std::size_t pending() const override { return due_.size(); }
-
-  std::vector<std::string> requested;
-  std::set<std::string> failing;
-  int width = 400, height = 270;
-
- private:
-  AssetRegistry* assets_;
-  std::vector<ImageEvent> due_;
-  int nextId_ = 1;
 };

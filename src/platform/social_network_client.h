@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -92,58 +91,4 @@ class SandboxSocialNetworkClient final : public SocialNetworkClient {
   long frame_ = 0, authorisedAt_ = -1;
   int nextId_ = 1;
   std::vector<Due> due_;
-};
-
-// For the harness: a test scripts the statuses and answers and reads what was asked.
-class FakeSocialNetworkClient final : public SocialNetworkClient {
- public:
-  struct Graph {
-    int id;
-    std::string path, method;
-    SocialParams params;
-    std::weak_ptr<SocialAnswer> answer;
-  };
-  struct Dialog {
-    int id;
-    std::string kind;  // "apprequests", "feed", "invite"
-    SocialParams params;
-    std::weak_ptr<SocialAnswer> answer;
-  };
-
-  void init() override { ++inits; }
-  void login(const std::vector<std::string>& permissions) override;
-  void logout() override { statusNow = "IDLE"; }
-  // The next scripted status, once per read (the last one stays); else statusNow.
-  std::string status() const override;
-  int graphRequest(const std::string& path, const SocialParams& params, std::weak_ptr<SocialAnswer> answer) override {
-    return graphRequest(path, "GET", params, std::move(answer));
-  }
-  int graphRequest(const std::string& path, const std::string& method, const SocialParams& params,
-                   std::weak_ptr<SocialAnswer> answer) override;
-  int appRequestDialog(const SocialParams& params) override { return dialog("apprequests", params, {}); }
-  int feedDialog(const SocialParams& params) override { return dialog("feed", params, {}); }
-  int inviteDialog(const SocialParams& params) override { return dialog("invite", params, {}); }
-  int inviteDialog(const SocialParams& params, std::weak_ptr<SocialAnswer> answer) override {
-    return dialog("invite", params, std::move(answer));
-  }
-  void poll() override;
-
-  // Answers Graph request or dialog `id` at the next poll; false if no such request.
-  bool answer(int id, SocialAnswer content);
-  // Every later Graph request for `path` is answered at the next poll.
-  void script(std::string path, SocialAnswer content) { scripted[std::move(path)] = std::move(content); }
-
-  int inits = 0;
-  std::vector<std::vector<std::string>> logins;
-  std::string statusNow = "IDLE";
-  std::string statusOnLogin = "AUTHORISED";  // "" = login leaves the status alone
-  mutable std::deque<std::string> statusScript;
-  std::map<std::string, SocialAnswer> scripted;
-  std::vector<Graph> graphs;
-  std::vector<Dialog> dialogs;
-
- private:
-  int dialog(std::string kind, const SocialParams& params, std::weak_ptr<SocialAnswer> answer);
-  std::vector<std::pair<std::weak_ptr<SocialAnswer>, SocialAnswer>> due_;
-  int nextId_ = 1;
 };

@@ -21,16 +21,6 @@ bool isOpenableLink(std::string_view url) {
   return true;
 }
 
-bool RecordingUrlOpener::open(const std::string& url, const std::string& target) {
-  if (!isOpenableLink(url)) {
-    refused.push_back(url);
-    if (diag) diag->line("Link rifiutato");
-    return false;
-  }
-  opened.push_back({url, target});
-  return true;
-}
-
 bool XdgUrlOpener::open(const std::string& url, const std::string& target) {
   (void)target;  // the desktop browser decides about windows
   if (!isOpenableLink(url)) {

@@ -16,15 +16,6 @@ class UrlOpener {
 
 bool isOpenableLink(std::string_view url);  // http, https or mailto, and not empty
 
-class RecordingUrlOpener final : public UrlOpener {
- public:
-  bool open(const std::string& url, const std::string& target) override;
-  struct Opened { std::string url, target; };
-  std::vector<Opened> opened;
-  std::vector<std::string> refused;
-  Diagnostics* diag = nullptr;  // when set, each refusal writes one line
-};
-
 // Desktop: hands the link to xdg-open as one argument (never through a shell).
 class XdgUrlOpener final : public UrlOpener {
  public:

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/calendar.h"
+#include "backends/headless/fixed_calendar.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "backends/headless/fake_services.h"
 #include "loopback_http_server.h"
 #include "platform/http_client.h"
 #include "platform/json.h"

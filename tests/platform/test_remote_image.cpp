@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "backends/headless/fake_services.h"
 #include "loopback_http_server.h"
 #include "picture_bytes.h"
 #include "platform/remote_image.h"

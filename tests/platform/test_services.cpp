@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backends/headless/fake_services.h"
 #include "platform/analytics_tracker.h"
 #include "platform/local_notifier.h"
 #include "platform/social_network_client.h"

@@ -12,7 +12,7 @@
 #include "backends/headless/recording_audio.h"
 #include "backends/headless/recording_renderer.h"
 #include "core/app.h"
-#include "platform/calendar.h"
+#include "backends/headless/fixed_calendar.h"
 #include "platform/device_info.h"
 #include "test_fakes.h"
 

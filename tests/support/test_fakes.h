@@ -6,6 +6,7 @@
 #include "platform/http_client.h"
 #include "platform/local_notifier.h"
 #include "platform/remote_image.h"
+#include "backends/headless/fake_services.h"
 #include "platform/social_network_client.h"
 #include "platform/diagnostics.h"
 #include "platform/message_box.h"

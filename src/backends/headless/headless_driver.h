@@ -1,12 +1,11 @@
 #pragma once
-#include "core/app.h"
-#include "engine/runtime.h"
+#include "engine/frame_client.h"
 
 // Drives an app frame by frame with scripted input, in screen-space logical coordinates
 // (as the finger sees the display). Used by the test harness and the tour runner.
 class HeadlessDriver {
  public:
-  explicit HeadlessDriver(App& app) : app_(app) {}
+  explicit HeadlessDriver(FrameClient& app) : app_(app) {}
 
   void frames(int n);                // n frames without input (the finger stays as it is)
   void press(float x, float y);      // 1 frame
@@ -20,7 +19,7 @@ class HeadlessDriver {
 
  private:
   void run(InputFrame in);
-  App& app_;
+  FrameClient& app_;
   bool down_ = false;
   float x_ = 0, y_ = 0;
   long framesRun_ = 0;

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-int runSdlWindow(App& app, SdlWindow& window, SdlRenderer& renderer, long maxFrames) {
+int runSdlWindow(FrameClient& app, SdlWindow& window, SdlRenderer& renderer, long maxFrames) {
   constexpr Uint64 kFrameMs = 1000 / 30;  // the app counts in frames of a 30 fps clock
   Runtime& rt = app.runtime();
   Uint64 next = SDL_GetTicks64();
