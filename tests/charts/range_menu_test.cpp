@@ -78,7 +78,7 @@ TEST(RangeMenu, AMenuStaysInsideTheScreen) {
   EXPECT_LE(six.bottom, 1024);
   tapOption(c, 2);
   c.framesIn(3 + 12);
-  EXPECT_EQ(c.t->g().RangeTempoCalorie, chart::kSeiMesi) << "the raised panel's options answer where they show";
+  EXPECT_EQ(c.t->g().RangeTempoCalorie, "6Mesi") << "the raised panel's options answer where they show";
 }
 
 TEST(RangeMenu, AnOptionConfirmsThreeFramesLaterAndRestartsInTheNewRange) {
