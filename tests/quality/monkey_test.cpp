@@ -19,6 +19,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app_object.h"
@@ -50,6 +51,12 @@ const std::set<ScreenId> kNotReachedByTaps = {
     // frequency page, the information page, the fan-gift pages and the legacy fixed diet.
     ROOM_ADS_END, ROOM_ELENCO_ESERCIZI_DEBUG, ROOM_PROGRAMMA_FREQUENZA, ROOM_MAIN_INFO, ROOM_FAN_SIONO,
     ROOM_NO_REGALO, ROOM_SI_REGALO, ROOM_DIETA_SETTIMANA, ROOM_DIETA_GIORNO,
+    // Nor these: the leaderboard's loader and board, the terms page and the two privacy pages
+    // (the settings' legal rows open web pages).
+    ROOM_CONTA_CLASSIFICATI, ROOM_CLASSIFICA_GENERALE, ROOM_SCRIPT_AVVERTENZE, ROOM_PRIVACY, ROOM_PRIVACY_B,
+    // The debug counters open after a finger has been held down for the configured hold length
+    // (millions of frames), far beyond a launch.
+    ROOM_DEBUG_RESETTA,
 };
 
 // A finger-only launch that stays this many events on one screen taps everything the screen
@@ -319,6 +326,7 @@ class Monkey {
 
   void nextEpisode() {
     app_.reset();
+    sought_.clear();
     std::error_code ec;
     std::filesystem::remove_all(save_, ec);
     std::filesystem::create_directories(save_);
@@ -375,13 +383,7 @@ class Monkey {
     const float w = app_->rt().camera().width, h = app_->rt().camera().height;
     for (const DrawCall& c : app_->renderer().lastFrame()) {
       if (c.kind != DrawCall::Kind::Text && c.kind != DrawCall::Kind::Sprite) continue;
-      float x = c.screenX, y = c.screenY;
-      if (c.kind == DrawCall::Kind::Text) {
-        TextStyle style = c.style;
-        const float tw = app_->renderer().textWidth(c.name, style), th = app_->renderer().textHeight(c.name, style);
-        x += c.style.halign == HAlign::Left ? tw / 2 : c.style.halign == HAlign::Right ? -tw / 2 : 0;
-        y += c.style.valign == VAlign::Top ? th / 2 : c.style.valign == VAlign::Bottom ? -th / 2 : 0;
-      }
+      auto [x, y] = centre(c);
       if (x >= 0 && y >= 0 && x <= w && y <= h) points.emplace_back(x, y);
     }
     for (auto [x, y] : points) {
@@ -398,24 +400,68 @@ class Monkey {
     return false;
   }
 
+  // The middle of a drawn text or picture, on the screen.
+  std::pair<float, float> centre(const DrawCall& c) {
+    float x = c.screenX, y = c.screenY;
+    if (c.kind == DrawCall::Kind::Text) {
+      TextStyle style = c.style;
+      const float tw = app_->renderer().textWidth(c.name, style), th = app_->renderer().textHeight(c.name, style);
+      x += c.style.halign == HAlign::Left ? tw / 2 : c.style.halign == HAlign::Right ? -tw / 2 : 0;
+      y += c.style.valign == VAlign::Top ? th / 2 : c.style.valign == VAlign::Bottom ? -th / 2 : 0;
+    }
+    return {x, y};
+  }
+
   // A point on a text or picture of the last frame, inside the screen (unchanged when none).
-  void aim(float& x, float& y) {
+  // A finger-only launch that picks a text drawn above or below the screen drags the page to
+  // bring it towards the middle instead, and taps that text next when it shows: rows far down
+  // a long list (the settings' rows, a program's days) get their taps too.
+  void aim(Input& in) {
     const auto& calls = app_->renderer().lastFrame();
     const float w = app_->rt().camera().width, h = app_->rt().camera().height;
     for (int tries = 0; tries < 8 && !calls.empty(); ++tries) {
       const DrawCall& c = calls[static_cast<std::size_t>(ri(0, static_cast<int>(calls.size()) - 1))];
       if (c.kind != DrawCall::Kind::Text && c.kind != DrawCall::Kind::Sprite) continue;
-      if (c.screenX < 0 || c.screenY < 0 || c.screenX > w || c.screenY > h) continue;
-      x = c.screenX + static_cast<float>(ri(-8, 8));
-      y = c.screenY + static_cast<float>(ri(-8, 8));
+      if (c.screenX < 0 || c.screenX > w) continue;
+      if (c.screenY < 0 || c.screenY > h) {
+        if (episode_.start >= 0 || c.kind != DrawCall::Kind::Text) continue;
+        // A slow drag, so the page does not fling past it.
+        const float dy = std::clamp(c.screenY - h / 2, -h * 0.4f, h * 0.4f);
+        in.kind = Input::Drag;
+        in.x1 = in.x2 = w / 2;
+        in.y1 = h / 2 + dy;
+        in.y2 = h / 2 - dy;
+        in.n = 20;
+        sought_ = c.name;
+        return;
+      }
+      in.x1 = c.screenX + static_cast<float>(ri(-8, 8));
+      in.y1 = c.screenY + static_cast<float>(ri(-8, 8));
       return;
     }
+  }
+
+  // After a drag towards a text: a tap on it when it now shows on the screen.
+  bool tapSought(Input& in) {
+    const std::string name = std::exchange(sought_, {});
+    const float w = app_->rt().camera().width, h = app_->rt().camera().height;
+    for (const DrawCall& c : app_->renderer().lastFrame()) {
+      if (c.kind != DrawCall::Kind::Text || c.name != name) continue;
+      auto [x, y] = centre(c);
+      if (x < 0 || y < 0 || x > w || y > h) continue;
+      in.kind = Input::Tap;
+      in.x1 = x;
+      in.y1 = y;
+      return true;
+    }
+    return false;
   }
 
   // The next random input.
   Input randomInput() {
     Input in;
     in.pause = ri(0, 6);
+    if (!sought_.empty() && tapSought(in)) return in;
     // Tap-only launches use the finger alone: taps, drags and pauses, no back key.
     const int kind = episode_.start < 0 ? (ri(0, 19) < 19 ? ri(0, 71) : 99) : ri(0, 99);
     if (kind < 50) {
@@ -423,7 +469,7 @@ class Monkey {
       in.x1 = rx();
       in.y1 = ry();
       // Half the taps land on something the last frame drew, as a user taps what they see.
-      if (ri(0, 1) == 0) aim(in.x1, in.y1);
+      if (ri(0, 1) == 0) aim(in);
     } else if (kind < 72) {
       // Mostly the vertical flings and drags lists are made for, some sideways.
       in.kind = Input::Drag;
@@ -504,6 +550,7 @@ class Monkey {
   std::map<ScreenId, long> wayUses_;   // launches that went on from there
   long playerEvents_ = 0, playerEventsTotal_ = 0, framesAsked_ = 0, framesRan_ = 0;
   std::string desc_;
+  std::string sought_;  // a text the last drag brought towards the middle, tapped next
   Episode episode_;
   long episodes_ = 0, eventsInEpisode_ = 0, nextScreen_ = 0;
   ScreenId closedRoom_ = -1;
