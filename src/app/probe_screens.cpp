@@ -93,10 +93,7 @@ class OBJ_PROVA_B final : public Controller {
 
 void registerProbeScreens(App& app) {
   Runtime& rt = app.runtime();
-  rt.registerClass<OBJ_PROVA_PERSISTENTE>(OBJ_PROVA_PERSISTENTE::kName);
-  rt.registerClass<OBJ_PROVA_BLOCCO>(OBJ_PROVA_BLOCCO::kName);
-  rt.registerClass<OBJ_PROVA_A>(OBJ_PROVA_A::kName);
-  rt.registerClass<OBJ_PROVA_B>(OBJ_PROVA_B::kName);
+  rt.registerClasses<OBJ_PROVA_PERSISTENTE, OBJ_PROVA_BLOCCO, OBJ_PROVA_A, OBJ_PROVA_B>();
   rt.registerRoom({kRoomProvaA, "ROOM_PROVA_A", OBJ_PROVA_A::kName, 0, 0, kit::kGrigioPerla});
   rt.registerRoom({kRoomProvaB, "ROOM_PROVA_B", OBJ_PROVA_B::kName, 0, 0, Color{235, 235, 235}});
 }

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/screen_table.h"
 #include "platform/color.h"
 
 // The app-wide state: one flat record of named fields, alive for the whole run. Field names keep
@@ -58,8 +59,8 @@ struct AppGlobals {
   int PulsantiAttivi = 1;
   int TapLocks = 0;  // not saved: veils and locks holding PulsantiAttivi at 0 (kit/list_rows.h)
   int Disattivato = 0;
-  int StanzaPrecedente = 1;
-  int RoomRitorno = 6;
+  int StanzaPrecedente = ROOM_INI;
+  int RoomRitorno = ROOM_MAIN_HOME;
   std::string GlobalRoomGenericaCorrente;  // the page the generic page builds, by name
 
   // ---- social session ----

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/routines.h"
+#include "core/screen_table.h"
 #include "engine/instance.h"
 #include "platform/color.h"
 
@@ -18,7 +19,7 @@ struct RoutineArgs {
   int script = kNoRoutine;              // transition routines: the routine they run
   int depth = 0;                        // transition routines: no effect
   std::string when = "SUBITO";          // transition routines: "SUBITO" or "POI"
-  int RoomGoto = 6;                     // read by 112
+  int RoomGoto = ROOM_MAIN_HOME;                     // read by 112
   std::string QualeUrlAprire = "none";  // read by 113
 };
 

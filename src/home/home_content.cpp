@@ -24,12 +24,9 @@ void page(Runtime& rt, ScreenId number, const char* name) {
 
 void registerHomeContent(App& app) {
   Runtime& rt = app.runtime();
-  rt.registerClass<OBJ_MAIN_ARTICOLI>(OBJ_MAIN_ARTICOLI::kName);
-  rt.registerClass<OBJ_ITEM_ARTICOLO>(OBJ_ITEM_ARTICOLO::kName);
-  rt.registerClass<OBJ_FOTO_ARTICOLO>(OBJ_FOTO_ARTICOLO::kName);
+  rt.registerClasses<OBJ_MAIN_ARTICOLI, OBJ_ITEM_ARTICOLO, OBJ_FOTO_ARTICOLO>();
 
-  rt.registerClass<OBJ_TIPS>(OBJ_TIPS::kName);
-  rt.registerClass<OBJ_ITEM_CONSIGLIO>(OBJ_ITEM_CONSIGLIO::kName);
+  rt.registerClasses<OBJ_TIPS, OBJ_ITEM_CONSIGLIO>();
 
   rt.registerClass<OBJ_MAIN_RISORSE>(OBJ_MAIN_RISORSE::kName);
   registerResourceRows(app);

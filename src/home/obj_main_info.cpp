@@ -136,10 +136,6 @@ void OBJ_ITEM_FINE::draw(Renderer& r) {
 
 void registerInfoPage(App& app) {
   Runtime& rt = app.runtime();
-  rt.registerClass<OBJ_MAIN_INFO>(OBJ_MAIN_INFO::kName);
-  rt.registerClass<OBJ_ITEM_TESTO>(OBJ_ITEM_TESTO::kName);
-  rt.registerClass<OBJ_ITEM_TITOLO>(OBJ_ITEM_TITOLO::kName);
-  rt.registerClass<OBJ_ITEM_PUNTO>(OBJ_ITEM_PUNTO::kName);
-  rt.registerClass<OBJ_ITEM_PARAGRAFO>(OBJ_ITEM_PARAGRAFO::kName);
-  rt.registerClass<OBJ_ITEM_FINE>(OBJ_ITEM_FINE::kName);
+  rt.registerClasses<OBJ_MAIN_INFO, OBJ_ITEM_TESTO, OBJ_ITEM_TITOLO, OBJ_ITEM_PUNTO, OBJ_ITEM_PARAGRAFO,
+                     OBJ_ITEM_FINE>();
 }

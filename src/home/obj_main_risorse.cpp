@@ -33,7 +33,7 @@ void OBJ_MAIN_RISORSE::create() {
   AppGlobals& gl = g();
   const TxtMainRisorse txt = SCR_TXT_MAIN_RISORSE(gl.GlobalLingua);
   gl.GlobalYview = 0;
-  gl.StanzaPrecedente = 6;
+  gl.StanzaPrecedente = ROOM_MAIN_HOME;
   PlaccaPiccola_W = (gl.AreaSinistra - 75) / 2;
 
   QuiY = kit::contentTop(gl) + 30;

@@ -17,7 +17,6 @@ constexpr const char* kTipsFile = "EXTRA/INI_CONSIGLI.ini";
 constexpr int kMostTips = 500;  // a list of more tips is a miswritten count
 constexpr double kTipLines = 30;
 constexpr int kVeilTimer = 0;
-constexpr ScreenId kTipsScreen = 62;
 
 const char* rowFont(int carattere) { return carattere == 1 ? "OpenSans14bold" : "OpenSans18"; }
 
@@ -81,7 +80,7 @@ void OBJ_TIPS::create() {
   SCR_ANALYTICS_SCREEN_VIEW(app());
 
   // The rebuilt screen starts the hand-over; the pass that asked for the restart does not.
-  if (gl.Auth == 0 && !restarting) handOverToLogin(app(), kTipsScreen);
+  if (gl.Auth == 0 && !restarting) handOverToLogin(app(), ROOM_TIPS);
 }
 
 void OBJ_TIPS::draw(Renderer& r) {

@@ -99,10 +99,8 @@ double buildVideoList(AppObject& screen, const OrdineVideo& order, double quiY) 
 
 void registerResourceRows(App& app) {
   Runtime& rt = app.runtime();
-  rt.registerClass<OBJ_ITEM_HOME_MEZZI_GOLINK>(OBJ_ITEM_HOME_MEZZI_GOLINK::kName);
-  rt.registerClass<OBJ_ITEM_HOME_VIDEO_GOLINK>(OBJ_ITEM_HOME_VIDEO_GOLINK::kName);
-  rt.registerClass<OBJ_ITEM_HOME_MEZZI_SPRITE>(OBJ_ITEM_HOME_MEZZI_SPRITE::kName);
-  rt.registerClass<OBJ_ITEM_APP>(OBJ_ITEM_APP::kName);
+  rt.registerClasses<OBJ_ITEM_HOME_MEZZI_GOLINK, OBJ_ITEM_HOME_VIDEO_GOLINK, OBJ_ITEM_HOME_MEZZI_SPRITE,
+                     OBJ_ITEM_APP>();
   // SCR_ELENCO_APPLICAZIONI_HOME, run by home at the end of its column.
   app.routines().addNamed(std::string(kAppGridRoutine), [](App&, Instance* caller) {
     auto* screen = dynamic_cast<AppObject*>(caller);

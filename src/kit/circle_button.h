@@ -41,7 +41,7 @@ class OBJ_CERCHIO_BUTTON : public AppObject {
 class OBJ_CERCHIO_BUTTON_ROOM final : public OBJ_CERCHIO_BUTTON {
  public:
   static constexpr const char* kName = "OBJ_CERCHIO_BUTTON_ROOM";
-  int Stanza = 63;
+  int Stanza = ROOM_INFO_NEW;
 
  protected:
   void act(float x, float y) override;

@@ -91,7 +91,7 @@ class OBJ_ITEM_SETTING final : public AppObject, public RoutineArgsSource {
   int IconaDestra = kNoIcon;
   Color IconaColor = kWhite;
   int ScriptDaEseguire = 112;
-  int RoomGoto = 6;
+  int RoomGoto = ROOM_MAIN_HOME;
   std::string QualeUrlAprire = "none";
   int LocalQualeMenu = 1;
   Color LocalColoreBarraMenu = kBlack;

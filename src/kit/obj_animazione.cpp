@@ -228,8 +228,5 @@ ExerciseAnimation* createExerciseAnimation(App& app, int kind, float x, float y,
 
 void registerAnimations(App& app) {
   Runtime& rt = app.runtime();
-  rt.registerClass<OBJ_ANIMAZIONE_1>(OBJ_ANIMAZIONE_1::kName);
-  rt.registerClass<OBJ_ANIMAZIONE_2>(OBJ_ANIMAZIONE_2::kName);
-  rt.registerClass<OBJ_ANIMAZIONE_3>(OBJ_ANIMAZIONE_3::kName);
-  rt.registerClass<OBJ_ANIMAZIONE_4>(OBJ_ANIMAZIONE_4::kName);
+  rt.registerClasses<OBJ_ANIMAZIONE_1, OBJ_ANIMAZIONE_2, OBJ_ANIMAZIONE_3, OBJ_ANIMAZIONE_4>();
 }

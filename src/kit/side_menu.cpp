@@ -45,7 +45,8 @@ MenuLato SCR_MOD_MENU_LATO(const AppGlobals& g) {
   const bool inglese = lingua != "it" && lingua != "es";
   MenuLato m;
   m.SCRIPT.fill(kNoRoutine);
-  m.TARGET = {0, 6, 62, 17, 0, italiano ? 23 : 19, 24, 67};
+  m.TARGET = {0, ROOM_MAIN_HOME, ROOM_TIPS, ROOM_MAIN_SOCIAL, 0,
+              italiano ? ROOM_MAIN_ARTICOLI : ROOM_MAIN_STATISTICHE, ROOM_MAIN_RISORSE, ROOM_YOUTUBE};
   m.ALTEZZA = {0, 0, g.Altezza, g.Altezza, 0, inglese ? 1071 : g.Altezza, g.Altezza, g.Altezza};
   m.SCRIPT[4] = routine::SCR_MENU_DIETA;  // the diet entry sets its own height and transition
   for (int n = 1; n <= MenuLato::kEntries; ++n) {

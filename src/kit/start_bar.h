@@ -11,7 +11,7 @@ class OBJ_BARRA_START : public AppObject, public RoutineArgsSource {
  public:
   static constexpr const char* kName = "OBJ_BARRA_START";
 
-  int TargetRoom = 41;  // ROOM_PREPARATI
+  int TargetRoom = ROOM_PREPARATI;
   Color ColoreTransi = kit::kVerdeStart;
   int ScriptTransizione = 188;  // the start ripple
   std::string TxtStart = "START";

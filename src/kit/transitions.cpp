@@ -111,7 +111,7 @@ void OBJ_ANIMA_RIPPLE_OVERLAY::step() {
     launched_ = true;
     const Point p = touchPoint(app());
     auto* o = runtime().create<OBJ_ANIMA_OVERLAY>(p.x, p.y);
-    o->Stanza = 39;  // the exercise preview
+    o->Stanza = ROOM_ANTEPRIMA;
   }
 }
 

@@ -32,7 +32,7 @@ class Transition : public AppObject {
 // A filled circle growing by 111 a frame from radius 1 at the object's position.
 class CircleTransition : public Transition {
  public:
-  ScreenId Stanza = 6;
+  ScreenId Stanza = ROOM_MAIN_HOME;
   Color ColoreCerchio = kBlack;
   float Raggio = 1;
   float AlfaCerchio = 1;
@@ -118,7 +118,7 @@ class OBJ_ANIMA_RIPPLE_OVERLAY final : public Transition {
 class OBJ_ANIMA_OVERLAY final : public Transition {
  public:
   static constexpr const char* kName = "OBJ_ANIMA_OVERLAY";
-  ScreenId Stanza = 6;
+  ScreenId Stanza = ROOM_MAIN_HOME;
   Color ColoreOverlay = kit::kTealOverlay;
   int Passato = 0;
 
@@ -145,7 +145,7 @@ class OBJ_ANIMA_OVERLAY final : public Transition {
 class OBJ_ANIMA_BACK : public Transition {
  public:
   static constexpr const char* kName = "OBJ_ANIMA_BACK";
-  ScreenId Stanza = 6;
+  ScreenId Stanza = ROOM_MAIN_HOME;
   Color ColoreRettangolo = kBlack;
   std::string TestoHeader = "TestoHeader";
   int Passato = 0;
@@ -183,7 +183,7 @@ class OBJ_ANIMA_BACK_BIG final : public OBJ_ANIMA_BACK {
 class OBJ_ANIMA_AREA_SINISTRA : public Transition {
  public:
   static constexpr const char* kName = "OBJ_ANIMA_AREA_SINISTRA";
-  ScreenId Stanza = 6;
+  ScreenId Stanza = ROOM_MAIN_HOME;
   Color ColoreRettangoloA = kBlack;
   std::string TestoPrincipale;
   std::string SottoTesto;

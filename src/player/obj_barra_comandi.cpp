@@ -243,7 +243,5 @@ void OBJ_PAUSA_RESTART::drawGui(Renderer& r) {
 
 void registerCommandBar(App& app) {
   Runtime& rt = app.runtime();
-  rt.registerClass<OBJ_BARRA_COMANDI>(OBJ_BARRA_COMANDI::kName);
-  rt.registerClass<OBJ_VUOI_ABBANDONARE>(OBJ_VUOI_ABBANDONARE::kName);
-  rt.registerClass<OBJ_PAUSA_RESTART>(OBJ_PAUSA_RESTART::kName);
+  rt.registerClasses<OBJ_BARRA_COMANDI, OBJ_VUOI_ABBANDONARE, OBJ_PAUSA_RESTART>();
 }

@@ -111,9 +111,6 @@ void OBJ_CERCHIO_VERDE::draw(Renderer& r) { kit::drawCentred(app(), r, kSprVerde
 
 void registerPlayerTimers(App& app) {
   Runtime& rt = app.runtime();
-  rt.registerClass<OBJ_TIMER_PREPARATI>(OBJ_TIMER_PREPARATI::kName);
-  rt.registerClass<OBJ_TIMER_ESECUZIONE>(OBJ_TIMER_ESECUZIONE::kName);
-  rt.registerClass<OBJ_CONTATORE_ESECUZIONE>(OBJ_CONTATORE_ESECUZIONE::kName);
-  rt.registerClass<OBJ_CERCHIO_AZZURRO>(OBJ_CERCHIO_AZZURRO::kName);
-  rt.registerClass<OBJ_CERCHIO_VERDE>(OBJ_CERCHIO_VERDE::kName);
+  rt.registerClasses<OBJ_TIMER_PREPARATI, OBJ_TIMER_ESECUZIONE, OBJ_CONTATORE_ESECUZIONE, OBJ_CERCHIO_AZZURRO,
+                     OBJ_CERCHIO_VERDE>();
 }

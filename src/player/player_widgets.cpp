@@ -138,7 +138,5 @@ void OBJ_SENONCELAFAI::drawGui(Renderer& r) {
 
 void registerPlayerWidgets(App& app) {
   Runtime& rt = app.runtime();
-  rt.registerClass<OBJ_AUMENTA_PAUSA>(OBJ_AUMENTA_PAUSA::kName);
-  rt.registerClass<OBJ_SKIP_ESERCIZIO>(OBJ_SKIP_ESERCIZIO::kName);
-  rt.registerClass<OBJ_SENONCELAFAI>(OBJ_SENONCELAFAI::kName);
+  rt.registerClasses<OBJ_AUMENTA_PAUSA, OBJ_SKIP_ESERCIZIO, OBJ_SENONCELAFAI>();
 }

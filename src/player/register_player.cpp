@@ -19,14 +19,9 @@ void register_player(App& app) {
   Runtime& rt = app.runtime();
   // ---- screens ----
   registerPreparati(app);
-  rt.registerClass<OBJ_ESECUZIONE>(OBJ_ESECUZIONE::kName);
-  rt.registerClass<OBJ_ESECUZIONE_DX>(OBJ_ESECUZIONE_DX::kName);
-  rt.registerClass<OBJ_ESECUZIONE_SX>(OBJ_ESECUZIONE_SX::kName);
+  rt.registerClasses<OBJ_ESECUZIONE, OBJ_ESECUZIONE_DX, OBJ_ESECUZIONE_SX>();
   // ---- after the workout ----
-  rt.registerClass<OBJ_FINALE>(OBJ_FINALE::kName);
-  rt.registerClass<OBJ_RIPETI_ALLENAMENTO>(OBJ_RIPETI_ALLENAMENTO::kName);
-  rt.registerClass<OBJ_POST_ALLENAMENTO>(OBJ_POST_ALLENAMENTO::kName);
-  rt.registerClass<OBJ_FRASI_DA_CONDIVIDERE>(OBJ_FRASI_DA_CONDIVIDERE::kName);
+  rt.registerClasses<OBJ_FINALE, OBJ_RIPETI_ALLENAMENTO, OBJ_POST_ALLENAMENTO, OBJ_FRASI_DA_CONDIVIDERE>();
   // ---- their objects ----
   registerPlayerTimers(app);
   registerWorkoutVoices(app);

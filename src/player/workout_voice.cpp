@@ -185,7 +185,5 @@ void OBJ_AUDIO_MUSICA::step() {
 
 void registerWorkoutVoices(App& app) {
   Runtime& rt = app.runtime();
-  rt.registerClass<OBJ_AUDIO_PREPARATI>(OBJ_AUDIO_PREPARATI::kName);
-  rt.registerClass<OBJ_AUDIO_ESECUZIONE>(OBJ_AUDIO_ESECUZIONE::kName);
-  rt.registerClass<OBJ_AUDIO_MUSICA>(OBJ_AUDIO_MUSICA::kName);
+  rt.registerClasses<OBJ_AUDIO_PREPARATI, OBJ_AUDIO_ESECUZIONE, OBJ_AUDIO_MUSICA>();
 }

@@ -218,10 +218,7 @@ bool SCR_PREMI_START(App& app, float px, float py) {
 
 void registerExerciseCards(App& app) {
   Runtime& rt = app.runtime();
-  rt.registerClass<OBJ_ITEM_ANTEPRIMA>(OBJ_ITEM_ANTEPRIMA::kName);
-  rt.registerClass<OBJ_ITEM_ANTEPRIMA_BIG>(OBJ_ITEM_ANTEPRIMA_BIG::kName);
-  rt.registerClass<OBJ_ITEM_ANTEPRIMA_ELENCO>(OBJ_ITEM_ANTEPRIMA_ELENCO::kName);
-  rt.registerClass<OBJ_ITEM_AVVISO>(OBJ_ITEM_AVVISO::kName);
-  rt.registerClass<OBJ_ITEM_NEUTRO_SCRIPT>(OBJ_ITEM_NEUTRO_SCRIPT::kName);
+  rt.registerClasses<OBJ_ITEM_ANTEPRIMA, OBJ_ITEM_ANTEPRIMA_BIG, OBJ_ITEM_ANTEPRIMA_ELENCO, OBJ_ITEM_AVVISO,
+                     OBJ_ITEM_NEUTRO_SCRIPT>();
   app.routines().add(routine::SCR_START_ALLENAMENTO, "SCR_START_ALLENAMENTO", SCR_START_ALLENAMENTO);
 }

@@ -14,7 +14,7 @@ class OBJ_BARRA_RIPOSATO final : public AppObject, public RoutineArgsSource {
   static constexpr const char* kName = "OBJ_BARRA_RIPOSATO";
   static constexpr double kAltezza = 200;
 
-  int TargetRoom = 11;
+  int TargetRoom = ROOM_MAIN_PROGRAMMA;
   Color ColoreTransi = kit::kVerdeStart;
   int ScriptTransizione = 188;
 

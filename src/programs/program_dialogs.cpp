@@ -184,7 +184,7 @@ void OBJ_DIALOG_AVANZA::left() {
 void OBJ_DIALOG_AVANZA::right() {
   close();
   g().GlobalProgrammaCorrente = ProssimoLivello;
-  runtime().gotoRoom(11);  // the next level's calendar, without a transition
+  runtime().gotoRoom(ROOM_MAIN_PROGRAMMA);  // the next level's calendar, without a transition
 }
 
 void OBJ_DIALOG_RESETTA::left() {

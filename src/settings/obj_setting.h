@@ -28,7 +28,7 @@ class OBJ_SETTING final : public OverlayListScreen {
 
   void create() override;
 
-  int RoomDefinita = 6;
+  int RoomDefinita = ROOM_MAIN_HOME;
   double AltezzaRoom = 0;
 
  protected:

@@ -26,13 +26,8 @@ void register_settings(App& app) {
   Runtime& rt = app.runtime();
   rt.registerClasses<OBJ_SETTING, OBJ_CAMBIA_LINGUA, OBJ_CAMBIA_UNITA, OBJ_SCRIPT_AVVERTENZE, OBJ_PRIVACY,
                      OBJ_PRIVACY_B>();
-  rt.registerClass<OBJ_MAIN_BENVENUTO>(OBJ_MAIN_BENVENUTO::kName);
-  rt.registerClass<OBJ_USCITA>(OBJ_USCITA::kName);
-  rt.registerClass<OBJ_ADS_END>(OBJ_ADS_END::kName);
-  rt.registerClass<OBJ_VOTA_APP>(OBJ_VOTA_APP::kName);
-  rt.registerClass<OBJ_CRITICA>(OBJ_CRITICA::kName);
-  rt.registerClass<OBJ_CONDIVIDI_APP>(OBJ_CONDIVIDI_APP::kName);
-  rt.registerClass<OBJ_CHIEDI>(OBJ_CHIEDI::kName);
+  rt.registerClasses<OBJ_MAIN_BENVENUTO, OBJ_USCITA, OBJ_ADS_END, OBJ_VOTA_APP, OBJ_CRITICA,
+                     OBJ_CONDIVIDI_APP, OBJ_CHIEDI>();
   static_assert(std::string_view(OBJ_CHIEDI::kName) == kPromptLauncherClass);
   rt.registerClass<PromptLoadingCover>(PromptLoadingCover::kName);
   registerSettingsSwitches(app);

@@ -21,7 +21,7 @@ class OBJ_RICHIEDE_FACEBOOK_LOGIN final : public AppObject {
   void globalRelease(float x, float y) override;
   void drawGui(Renderer& r) override;
 
-  ScreenId RoomDefinita = 6;
+  ScreenId RoomDefinita = ROOM_MAIN_HOME;
 
   // Screen-space boxes of the page's controls.
   struct Box {

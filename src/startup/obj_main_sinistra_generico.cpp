@@ -26,7 +26,7 @@ void OBJ_MAIN_SINISTRA_GENERICO::create() {
   rt.createByName("OBJ_BARRA_SU");
   rt.createByName("OBJ_DEBUG_GO_RESETTA");
   gl.GlobalYview = 0;
-  gl.StanzaPrecedente = 6;
+  gl.StanzaPrecedente = ROOM_MAIN_HOME;
   OffsetSu = 0;
   TitoloRoom = "Room Generica";
   QuiY = kit::contentTop(gl) + OffsetSu;

@@ -2,10 +2,6 @@
 
 #include "kit/overlay_frame.h"
 
-namespace {
-constexpr ScreenId kRoomIni = 1;  // ROOM_INI: the start-up runs again from there
-}
-
 TxtNessunaConnessione SCR_TXT_NESSUNA_CONNESSIONE(std::string_view lingua) {
   if (lingua == "it")
     return {"Nessuna connessione internet...",
@@ -34,7 +30,7 @@ void OBJ_NESSUNA_CONNESSIONE::globalRelease(float x, float y) {
   switch (card_.hit(x - cam.x, y - cam.y)) {
     case PromptCard::kFirst:
       // Whether or not the connection is back: the start-up decides anew where to go.
-      runtime().gotoRoom(kRoomIni);
+      runtime().gotoRoom(ROOM_INI);  // the start-up runs again from there
       break;
     case PromptCard::kSecond:
       runtime().requestEnd();

@@ -9,9 +9,6 @@
 
 void registerStartup(App& app) {
   Runtime& rt = app.runtime();
-  rt.registerClass<OBJ_FB_ROOM_SIZE>(OBJ_FB_ROOM_SIZE::kName);
-  rt.registerClass<OBJ_INI>(OBJ_INI::kName);
-  rt.registerClass<OBJ_INI_FACEBOOK>(OBJ_INI_FACEBOOK::kName);
-  rt.registerClass<OBJ_INI_MESSAGGI>(OBJ_INI_MESSAGGI::kName);
+  rt.registerClasses<OBJ_FB_ROOM_SIZE, OBJ_INI, OBJ_INI_FACEBOOK, OBJ_INI_MESSAGGI>();
   rt.registerClasses<OBJ_NESSUNA_CONNESSIONE, OBJ_MAIN_SINISTRA_GENERICO>();
 }

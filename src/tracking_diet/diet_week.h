@@ -120,7 +120,7 @@ double addDietWeekRows(AppObject& controller, double y, double step, ScreenId ta
 class OBJ_ANIMA_GIORNO_DIETA final : public Transition {
  public:
   static constexpr const char* kName = "OBJ_ANIMA_GIORNO_DIETA";
-  ScreenId Stanza = 6;
+  ScreenId Stanza = ROOM_MAIN_HOME;
   std::string TestoPrincipale;
   std::string SottoTesto;
 

@@ -72,7 +72,7 @@ class OBJ_PROVA_LISTA final : public AppObject {
     rt.create<OBJ_BACK>();
     rt.create<OBJ_STANZA_PRECEDENTE>();
     rt.camera().y = static_cast<float>(g().GlobalYview);
-    g().StanzaPrecedente = 6;
+    g().StanzaPrecedente = ROOM_MAIN_HOME;
     float quiY = kProvaPrimaRiga;
     for (int n = 1; n <= kProvaRighe; ++n, quiY += kProvaRigaH)
       rt.create<OBJ_PROVA_RIGA>(0, quiY)->setNumero(n);
@@ -99,9 +99,7 @@ class OBJ_PROVA_DETTAGLIO final : public AppObject {
 
 void registerKitTestScreens(App& app) {
   Runtime& rt = app.runtime();
-  rt.registerClass<OBJ_PROVA_LISTA>(OBJ_PROVA_LISTA::kName);
-  rt.registerClass<OBJ_PROVA_DETTAGLIO>(OBJ_PROVA_DETTAGLIO::kName);
-  rt.registerClass<OBJ_PROVA_RIGA>(OBJ_PROVA_RIGA::kName);
+  rt.registerClasses<OBJ_PROVA_LISTA, OBJ_PROVA_DETTAGLIO, OBJ_PROVA_RIGA>();
   rt.registerRoom(RoomInfo{ROOM_PROVA_LISTA, "ROOM_PROVA_LISTA", OBJ_PROVA_LISTA::kName, 0, 0, kWhite});
   rt.registerRoom(RoomInfo{ROOM_PROVA_DETTAGLIO, "ROOM_PROVA_DETTAGLIO", OBJ_PROVA_DETTAGLIO::kName, 0, 0, kWhite});
 }

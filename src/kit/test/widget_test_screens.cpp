@@ -24,7 +24,7 @@ class OBJ_PROVA_KIT_MAIN final : public Controller {
 
   void create() override {
     ScreenFrame::build(*this);
-    g().StanzaPrecedente = 6;
+    g().StanzaPrecedente = ROOM_MAIN_HOME;
     ScreenFrame::header(*this, kit::kFucsia, "Kit: rows and bars");
     band_ = PictureBand{"SPR_TESTATA_HOME", 200, kit::kFucsia};
     const float left = 25;
