@@ -381,8 +381,9 @@ class Monkey {
     const ScreenId room = app_->room();
     std::vector<std::pair<float, float>> points;
     const float w = app_->rt().camera().width, h = app_->rt().camera().height;
+    // Plates and icons drawn as shapes (the menu's bars) count too.
     for (const DrawCall& c : app_->renderer().lastFrame()) {
-      if (c.kind != DrawCall::Kind::Text && c.kind != DrawCall::Kind::Sprite) continue;
+      if (c.kind == DrawCall::Kind::Line) continue;
       auto [x, y] = centre(c);
       if (x >= 0 && y >= 0 && x <= w && y <= h) points.emplace_back(x, y);
     }
@@ -400,9 +401,10 @@ class Monkey {
     return false;
   }
 
-  // The middle of a drawn text or picture, on the screen.
+  // The middle of a drawn text, picture or rectangle, on the screen.
   std::pair<float, float> centre(const DrawCall& c) {
     float x = c.screenX, y = c.screenY;
+    if (c.kind == DrawCall::Kind::Rect) return {x + (c.x2 - c.x) / 2, y + (c.y2 - c.y) / 2};
     if (c.kind == DrawCall::Kind::Text) {
       TextStyle style = c.style;
       const float tw = app_->renderer().textWidth(c.name, style), th = app_->renderer().textHeight(c.name, style);
