@@ -19,6 +19,8 @@ inline constexpr const char* kKgFile = "QuorvatTraPesoInKg_01.dat";
 inline constexpr const char* kLbFile = "QuorvatTraPesoInLb_01.dat";
 inline constexpr const char* kCaloFile = "QuorvatTraCalo_01.dat";
 inline constexpr const char* kProfileFile = "QuorvatMeta_01.dat";
+// The tint of a pressed button, of the cards' rules and icons.
+inline constexpr Color kArgento{192, 192, 192};
 
 // A screen that opens another from its first frame's step, as a tap or a transition does: the
 // target is then built in the middle of a frame, which counts as its first.

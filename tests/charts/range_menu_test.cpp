@@ -7,8 +7,6 @@
 
 namespace {
 
-using chart::kArgento;
-
 constexpr float kAnchorX = 576 - 20 - 15;  // 15 left of the card's right edge
 
 // Centre of option k of the open menu, in screen coordinates.

@@ -13,8 +13,6 @@
 
 namespace {
 
-using chart::kArgento;
-
 TestOptions startingOn(int day, PlatformKind platform = PlatformKind::Desktop) {
   TestOptions o;
   o.date = DateTime{2026, 12, day, 9, 0, 0};

@@ -63,8 +63,8 @@ TEST(Goals, FirstVisitShowsEightOpenGoalsAndWritesNothing) {
   const DrawCall* easy = t->text("CHALLENGE 1");
   const DrawCall* hard = t->text("CHALLENGE 2");
   ASSERT_TRUE(easy && hard);
-  EXPECT_EQ(easy->color, kVerdeFacile);
-  EXPECT_EQ(hard->color, kRosaDifficile);
+  EXPECT_EQ(easy->color, (Color{127, 192, 76}));
+  EXPECT_EQ(hard->color, (Color{221, 86, 130}));
   EXPECT_TRUE(t->hasText("Easy"));
   EXPECT_TRUE(t->hasText("Hard"));
   for (const DrawCall* tick : spritesNamed(*t, "SPR_CHECK")) EXPECT_EQ(tick->frame, 0);
