@@ -1,5 +1,10 @@
 #include "core/app.h"
 
+namespace {
+// A finger that moved farther than this from where it went down was scrolling, not tapping.
+constexpr float kTouchSlop = 10;
+}  // namespace
+
 App::App(AppOptions options, AppServices services)
     : options_(std::move(options)),
       s_(std::move(services)),
@@ -16,6 +21,7 @@ App::App(AppOptions options, AppServices services)
   // One logical unit is display height / 1024 device pixels; the window backend updates it.
   if (s_.device->displayHeight() > 0) runtime_.setDisplayScale(s_.device->displayHeight() / 1024.0f);
   AssetRegistry* assets = s_.assets.get();
+  runtime_.setTouchSlop(kTouchSlop);
   runtime_.setSpriteInfo([assets](std::string_view name) {
     SpriteBox box;
     if (const SpriteAsset* a = assets->sprite(name)) {

@@ -42,6 +42,9 @@ class Instance {
   // Press inside the instance's hit box; release inside it, wherever the press was.
   virtual void press(float x, float y) {}
   virtual void release(float x, float y) {}
+  // The touch ended without a tap (it became a drag, or the screen changed under it): no release
+  // handler runs for it, this one does, so a pressed look can let go.
+  virtual void touchCancel() {}
   virtual void rightRelease(float x, float y) {}
   virtual void backPress() {}
   virtual void backRelease() {}

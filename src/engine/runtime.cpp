@@ -267,6 +267,17 @@ void Runtime::frame(const InputFrame& input, Renderer& renderer) {
     touch_.lastX = touch_.x;
     touch_.lastY = touch_.y;
   }
+  // A release whose press was never seen is a touch of its own, where it lifts.
+  if (input.pressed || (input.released && !touchDown_)) {
+    touchBuild_ = builds_;
+    touchDownX_ = input.x;
+    touchDownY_ = input.y;
+    touch_.ended = false;
+  }
+  if (input.pressed) touchDown_ = true;
+  if (input.released) touchDown_ = false;
+  if (fingerSeen && touchSlop_ > 0 && std::hypot(input.x - touchDownX_, input.y - touchDownY_) > touchSlop_)
+    touch_.ended = true;
   touch_.rightReleased = input.rightReleased;
   touch_.backPressed = input.backPressed;
   // A back key pressed on a screen that left on the press ends there: its release is not handed
@@ -288,7 +299,9 @@ void Runtime::frame(const InputFrame& input, Renderer& renderer) {
   });
   applyPendingChange();
 
-  // Touch and key handlers.
+  // Touch and key handlers. A touch that went down on another screen, or on an earlier build of
+  // this one, is no tap here.
+  if (fingerSeen && touchBuild_ != builds_) touch_.ended = true;
   beginPhase();
   auto handlers = [this](auto&& f) {
     dispatch([&](Instance& i) {
@@ -302,12 +315,13 @@ void Runtime::frame(const InputFrame& input, Renderer& renderer) {
       if (i.contains(tx, ty)) i.press(tx, ty);
     });
   }
-  if (input.released) {
+  if (input.released && !touch_.ended) {
     handlers([&](Instance& i) { i.globalRelease(tx, ty); });
     handlers([&](Instance& i) {
       if (i.contains(tx, ty)) i.release(tx, ty);
     });
   }
+  if (input.released && touch_.ended) handlers([](Instance& i) { i.touchCancel(); });
   if (input.rightReleased) {
     const float rx = input.x + camera_.x, ry = input.y + camera_.y;
     handlers([&](Instance& i) { i.rightRelease(rx, ry); });

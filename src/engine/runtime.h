@@ -55,11 +55,15 @@ struct TouchState {
   float lastX = 0, lastY = 0;  // last touch point in content coordinates, kept after release and across screens
   bool rightReleased = false;
   bool backPressed = false, backReleased = false, backHeld = false;
+  // The touch is no tap any more: it moved beyond the slop, or the screen changed under it.
+  // Its release still shows here, but release handlers get touchCancel() instead.
+  bool ended = false;
 };
 
 // The screen runtime: rooms, instances, events, timers, camera and input dispatch.
 class Runtime {
  public:
+
   explicit Runtime(Diagnostics& diag);
   ~Runtime();
   Runtime(const Runtime&) = delete;
@@ -152,6 +156,9 @@ class Runtime {
   Camera& camera() { return camera_; }
   const TouchState& touch() const { return touch_; }
   void setDisplayScale(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
+  // A finger that moves farther than this (logical units) from where it went down is dragging:
+  // lifting it presses nothing. 0 = no limit.
+  void setTouchSlop(float units) { touchSlop_ = units; }
   float displayScale() const { return pixelsPerUnit_; }
   // Sprite sizes for hit boxes and the animation clock; without it sprites have no box and
   // frame indices do not wrap.
@@ -195,6 +202,10 @@ class Runtime {
   long buildFirstFrame_ = 0;  // firstFrame_ given to instances created while a screen is built
   long builds_ = 0;           // screens built so far, restarts included
   long backPressBuild_ = -1;  // builds_ when the back key went down, -1 while it is up
+  long touchBuild_ = -1;      // builds_ when touch 0 went down
+  bool touchDown_ = false;    // a press was seen and its release not yet
+  float touchDownX_ = 0, touchDownY_ = 0;  // where it went down, screen space
+  float touchSlop_ = 0;
   bool building_ = false;
   bool inFrame_ = false;
   SpriteInfoFn spriteInfo_;

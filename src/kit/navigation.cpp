@@ -128,18 +128,27 @@ void OBJ_CHIUDI::drawGui(Renderer& r) {
 
 // ---- header arrow and bottom close bar ----
 
-bool SCR_PREMI_FRECCIA_BACK(App& app, float x, float y, Color colour, std::string_view title) {
+namespace {
+
+// One back slide at a time: a second quick tap on the arrow, on the old screen or on the one the
+// slide uncovers, would go back twice.
+template <class Launch>
+bool pressBackArrow(App& app, float x, float y, Launch launch) {
   if (!inArrowZone(app, x, y)) return false;
+  if (app.runtime().find<OBJ_ANIMA_BACK>()) return true;
   app.audio().stopAll();
-  SCR_ANIMA_BACK(app, backTarget(app), colour, title);
+  launch(backTarget(app));
   return true;
 }
 
+}  // namespace
+
+bool SCR_PREMI_FRECCIA_BACK(App& app, float x, float y, Color colour, std::string_view title) {
+  return pressBackArrow(app, x, y, [&](ScreenId to) { SCR_ANIMA_BACK(app, to, colour, title); });
+}
+
 bool SCR_PREMI_FRECCIA_BACK_BIG(App& app, float x, float y, Color colour, std::string_view title) {
-  if (!inArrowZone(app, x, y)) return false;
-  app.audio().stopAll();
-  SCR_ANIMA_BACK_BIG(app, backTarget(app), colour, title);
-  return true;
+  return pressBackArrow(app, x, y, [&](ScreenId to) { SCR_ANIMA_BACK_BIG(app, to, colour, title); });
 }
 
 bool SCR_PREMI_CHIUDI(App& app, float x, float y) {

@@ -45,6 +45,7 @@ void OBJ_BARRA_START::globalPress(float px, float py) {
 }
 
 void OBJ_BARRA_START::globalRelease(float, float) { Hover = 0; }
+void OBJ_BARRA_START::touchCancel() { Hover = 0; }
 
 void OBJ_BARRA_START::drawGui(Renderer& r) {
   const AppGlobals& gl = g();

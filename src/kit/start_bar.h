@@ -23,6 +23,7 @@ class OBJ_BARRA_START : public AppObject, public RoutineArgsSource {
   void step() override;
   void globalPress(float x, float y) override;
   void globalRelease(float x, float y) override;
+  void touchCancel() override;
   void drawGui(Renderer& r) override;
   // (TargetRoom, ColoreTransi) to the transition routine.
   RoutineArgs routineArgs(int number) const override;

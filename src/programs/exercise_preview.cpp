@@ -83,8 +83,12 @@ void ExercisePreview::globalPress(float px, float py) {
   if (ClipButton* b = buttonAt(px, py)) b->alpha = 0.7f;
 }
 
-void ExercisePreview::globalRelease(float px, float py) {
+void ExercisePreview::touchCancel() {
   for (ClipButton& b : buttons_) b.alpha = 1;
+}
+
+void ExercisePreview::globalRelease(float px, float py) {
+  touchCancel();
   if (!inputOpen(g())) return;
   ClipButton* b = buttonAt(px, py);
   if (!b) return;

@@ -28,6 +28,7 @@ class ExercisePreview : public OverlayScreen {
   void create() override;
   void globalPress(float x, float y) override;
   void globalRelease(float x, float y) override;
+  void touchCancel() override;
   void draw(Renderer& r) override;
   void drawGui(Renderer& r) override;
 

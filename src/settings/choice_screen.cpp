@@ -25,9 +25,11 @@ void ChoiceScreen::finishChoices() {
 }
 
 void ChoiceScreen::globalRelease(float x, float y) {
-  ++Toucher;  // before any gate: drags and releases under a dialog count too
+  ++Toucher;  // before any gate: releases under a dialog count too
   OverlayListScreen::globalRelease(x, y);
 }
+
+void ChoiceScreen::touchCancel() { ++Toucher; }  // the end of a drag counts as well
 
 void ChoiceScreen::step() {
   const int n = threshold();

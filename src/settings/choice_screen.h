@@ -11,6 +11,7 @@ class ChoiceScreen : public OverlayListScreen {
  public:
   void step() override;
   void globalRelease(float x, float y) override;
+  void touchCancel() override;
 
   int Toucher = 0;
   double AltezzaRoom = 0;

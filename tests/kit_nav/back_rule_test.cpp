@@ -235,7 +235,7 @@ TEST(HeaderArrow, ActsOnlyOnAReleaseInsideItsOpenZone) {
     TestApp t(kitOptions(kA, {s, withObjects(kB, "ROOM_T_B", {})}));
     t.frames(1);
     t.g().StanzaPrecedente = kB;
-    t.press(300, 600);  // the press may start elsewhere
+    t.press(c.x + 6, c.y - 6);  // a finger trembles a little between press and lift
     t.release(c.x, c.y);
     const char* found = nullptr;
     if (t.rt().instanceCount("OBJ_ANIMA_BACK")) found = "OBJ_ANIMA_BACK";

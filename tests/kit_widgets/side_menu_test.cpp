@@ -152,7 +152,7 @@ TEST(SettingsCorner, AReleaseAtTheTopRightOpensTheSettingsOverlay) {
       else s.runtime().create<OBJ_SOLO_MENU_SETTING>(0, 0);
     }));
     t.frames(1);
-    t.press(300, 500);  // the corner takes the release, wherever the press was
+    t.press(c.x - 6, c.y + 6);  // the corner takes the release, not the press
     t.release(c.x, c.y);
     auto overlays = t.rt().instances(OBJ_ANIMA_OVERLAY::kName);
     ASSERT_EQ(overlays.size() == 1, c.opens) << c.what;

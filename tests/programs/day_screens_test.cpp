@@ -284,8 +284,9 @@ TEST(OneDayProgram, AdvanceDialogButtons) {
   // While it is up the screen's controls ignore taps.
   t->press(200, 990);
   EXPECT_EQ(t->rt().instanceCount("OBJ_ANIMA_RIPPLE_START"), 0);
+  t->release(200, 990);
   const float w = static_cast<float>(t->g().Larghezza - 80);
-  t->release(40 + w * 3 / 4, static_cast<float>(d->top() + d->height() - 30));
+  t->tap(40 + w * 3 / 4, static_cast<float>(d->top() + d->height() - 30));
   t->frames(3);
   EXPECT_EQ(t->room(), ROOM_MAIN_PROGRAMMA);
   EXPECT_EQ(t->g().GlobalProgrammaCorrente, "TNO");

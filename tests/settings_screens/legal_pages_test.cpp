@@ -126,8 +126,11 @@ TEST(LegalPages, PrivacyButtonsMoveBetweenThePagesAndCloseReturnsBelow) {
   t.frames(2);
   EXPECT_EQ(t.room(), ROOM_PRIVACY_B);
 
-  // A drag of the text released over the band presses the button under the finger.
+  // A drag of the text released over the band is a scroll: it presses nothing; a tap does.
   t.drag(288, 600, 40, bandY(t), 8);
+  t.frames(3);
+  EXPECT_EQ(t.room(), ROOM_PRIVACY_B);
+  t.tap(40, bandY(t));
   ASSERT_TRUE(t.runUntilRoom(ROOM_PRIVACY, 3));
   t.frames(2);
   t.tap(closeX, bandY(t));

@@ -212,3 +212,14 @@ void TestApp::writeIni(std::string_view file, std::string_view section, std::str
   f.writeText(section, key, value);
   f.close();
 }
+
+void TestApp::dragAndBack(float x, float y, float dx, float dy, int n) {
+  press(x, y);
+  if (n < 1) n = 1;
+  for (int leg = 0; leg < 2; ++leg)
+    for (int i = 1; i <= n; ++i) {
+      const float t = static_cast<float>(leg == 0 ? i : n - i) / static_cast<float>(n);
+      move(x + dx * t, y + dy * t);
+    }
+  release(x, y);
+}

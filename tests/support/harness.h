@@ -58,6 +58,9 @@ class TestApp {
   void release(float x, float y) { driver_->release(x, y); }
   void tap(float x, float y) { driver_->tap(x, y); }
   void drag(float x1, float y1, float x2, float y2, int n) { driver_->drag(x1, y1, x2, y2, n); }
+  // Goes down at (x, y), moves by (dx, dy) over `frames` frames and back over as many, then lifts
+  // where it went down: a scroll that ends where it began.
+  void dragAndBack(float x, float y, float dx, float dy, int frames);
   void back() { driver_->back(); }
   void rclick(float x, float y) { driver_->rclick(x, y); }
   // Runs frames until the screen is `room` (true) or `maxFrames` passed (false).
