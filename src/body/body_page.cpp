@@ -6,6 +6,7 @@
 #include "core/analytics.h"
 #include "core/screen_table.h"
 #include "kit/draw.h"
+#include "kit/fixed_bands.h"
 #include "kit/list_rows.h"
 #include "kit/screen_frame.h"
 #include "kit/scrollers.h"
@@ -209,6 +210,7 @@ void BodyPage::choosePlan(Control plan) {
 void BodyPage::globalRelease(float fx, float fy) {
   const AppGlobals& gl = g();
   if (!variant_.wholePage || gl.PulsantiAttivi != 1 || gl.Disattivato != 0 || PulsantiOff != 0) return;
+  if (!onScrollingContent(app(), fy)) return;
   const double x = fx, y = fy;
   App& a = app();
   Runtime& rt = runtime();

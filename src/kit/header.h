@@ -2,10 +2,12 @@
 #include <string>
 
 #include "core/app_object.h"
+#include "kit/fixed_bands.h"
+#include "kit/style.h"
 
 // The coloured section header of a main screen: a band under the top bar with the back arrow
 // and the screen's title. The creator sets the fields right after creating it at (0, 0).
-class OBJ_HEADER final : public AppObject {
+class OBJ_HEADER final : public AppObject, public FixedBand {
  public:
   static constexpr const char* kName = "OBJ_HEADER";
 
@@ -17,6 +19,7 @@ class OBJ_HEADER final : public AppObject {
   void step() override;
   void globalRelease(float x, float y) override;
   void drawGui(Renderer& r) override;
+  float fixedTopTo(const AppGlobals& g) const override { return static_cast<float>(kit::contentTop(g)); }
 
   float arrowRotation() const { return rotation_; }
   float arrowAlpha() const { return alpha_; }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "kit/draw.h"
+#include "kit/fixed_bands.h"
 #include "kit/style.h"
 
 namespace {
@@ -58,9 +59,7 @@ void OBJ_ITEM_SETTING::step() {
 
 void OBJ_ITEM_SETTING::globalRelease(float px, float py) {
   if (!inputOpen(g()) || !insideRect(px, py, x, y, width, height())) return;
-  // The band ends at the top of the overlay list's fixed bottom band.
-  const ContentBand band{50, runtime().camera().y + g().Altezza - 140};
-  if (!band.contains(py)) return;
+  if (!onScrollingContent(app(), py)) return;
   flash_.raise();
   if (!VariabileTemporanea.empty()) g().VariabileTemporanea = VariabileTemporanea;
   setTimer(kRowActionTimer, kRowActionFrames);  // a second release re-arms it: the routine runs once
@@ -109,7 +108,7 @@ void OBJ_ITEM_SOCIAL::step() {
 }
 
 void OBJ_ITEM_SOCIAL::globalRelease(float px, float py) {
-  if (!inputOpen(g()) || !insideRect(px, py, x, y, width, AltezzaItem)) return;
+  if (!inputOpen(g()) || !insideRect(px, py, x, y, width, AltezzaItem) || !onScrollingContent(app(), py)) return;
   const double camY = runtime().camera().y, a = g().Altezza;
   if (ContentBand{50, camY + a - 140}.contains(py)) flash_.raise();
   // The row acts only below the top bar and header and above the screen's fixed bottom.

@@ -40,6 +40,7 @@ OBJ_OVERLAY_NEW* OverlayScreen::buildOverlayFrame(const FrameParts& parts) {
 // ---- OverlayListScreen ----
 
 float OverlayListScreen::buttonTop() const { return static_cast<float>(g().Altezza) - kButtonAbove; }
+float OverlayListScreen::fixedFootFrom(const AppGlobals& gl) const { return static_cast<float>(gl.Altezza) - kBandAbove; }
 float OverlayListScreen::buttonBottom() const { return static_cast<float>(g().Altezza) - kButtonBelow; }
 
 void OverlayListScreen::draw(Renderer& r) {

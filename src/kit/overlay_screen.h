@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/app_object.h"
+#include "kit/fixed_bands.h"
 #include "kit/style.h"
 
 class OBJ_OVERLAY_NEW;
@@ -35,7 +36,7 @@ class OverlayScreen : public Controller {
 // The settings-style arrangement of an overlay card: a fixed title strip, a parallax plate with
 // the screen's icon, a grey page of OBJ_ITEM_SETTING rows from y 350, and a fixed bottom band
 // with one button. Subclasses fill `look` and add rows in their create(), then call finishList().
-class OverlayListScreen : public OverlayScreen {
+class OverlayListScreen : public OverlayScreen, public FixedBand {
  public:
   struct ListLook {
     Color plate = kit::kTealOverlay;  // the plate's colour
@@ -59,6 +60,8 @@ class OverlayListScreen : public OverlayScreen {
   // Fixed bounds of the bottom button on screen (for tests and for the screens that draw more).
   float buttonTop() const;
   float buttonBottom() const;
+  // The bottom band with its button.
+  float fixedFootFrom(const AppGlobals& g) const override;
 
  protected:
   // Adds a generic settings row at the card's left + 25, at QuiY, with its text measured at

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/app_object.h"
+#include "kit/fixed_bands.h"
 
 struct TxtInterfacciaScegliAmici {
   std::string TxtScegli, TxtPrimaAmici, TxtAmiciGiaUsano, TxtChiudi, TxtInvita, TxtNessunAmico, TxtMessage;
@@ -12,12 +13,14 @@ TxtInterfacciaScegliAmici SCR_TXT_INTERFACCIA_SCEGLI_AMICI(std::string_view ling
 // Screen 32, choose your social coaches: the friends who use the app, ticked and kept in
 // ListaAmiciSelezionati; INVITE sends them one "vuoi" request, the + button the app invitation,
 // CLOSE goes back.
-class OBJ_SCEGLI_AMICI final : public Controller {
+class OBJ_SCEGLI_AMICI final : public Controller, public FixedBand {
  public:
   static constexpr const char* kName = "OBJ_SCEGLI_AMICI";
   static constexpr Color kBanda{30, 30, 30};
   static constexpr Color kFondoLista{243, 243, 243};
   static constexpr float kBarH = 80;
+  // INVITE and CLOSE across the foot.
+  float fixedFootFrom(const AppGlobals& g) const override { return static_cast<float>(g.Altezza) - kBarH; }
   static constexpr int kInviteTimer = 0;
   static constexpr int kInviteFrames = 5;
 

@@ -71,9 +71,9 @@ TEST(SettingRow, TapBandsAndGates) {
   const Case cases[] = {
       {"on the row", 400, 440, 1, 0, true},
       {"beside the row", 400, 300, 1, 0, false},
-      {"over the fixed bottom band", 850, 1024 - 139, 1, 0, false},
-      {"just above the bottom band", 850, 1024 - 141, 1, 0, true},
-      {"under the fixed top strip", 30, 60, 1, 0, true},
+      // The fixed bands come from the screen's fixed parts (none here): see the fixed-band tests.
+      {"near the foot", 850, 1024 - 139, 1, 0, true},
+      {"near the top", 30, 60, 1, 0, true},
       {"at the release that ends a drag", 400, 440, 0, 0, false},
       {"under a dialog", 400, 440, 1, 1, false},
   };
