@@ -235,17 +235,24 @@ TEST(TextShaper, NamesInOtherScriptsDrawNoMissingGlyphBox) {
 }
 
 // A right-to-left name keeps its reading order: its first letter is drawn at the right.
+// A line rendered and converted to ARGB; the shaper's own surface is freed here.
+static SDL_Surface* argbLine(TextShaper& shaper, std::string_view text) {
+  SDL_Surface* line = shaper.renderLine("OpenSans18", text, kBlack);
+  if (!line) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(line);
+  return argb;
+}
+
 TEST(TextShaper, RightToLeftNamesReadFromTheRight) {
   TextShaper shaper;
   for (const ScriptName& n : kScriptNames) {
     if (!n.rtl) continue;
-    SDL_Surface* whole = SDL_ConvertSurfaceFormat(shaper.renderLine("OpenSans18", n.name, kBlack),
-                                                  SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* whole = argbLine(shaper, n.name);
     ASSERT_NE(whole, nullptr);
     // The first word drawn alone matches the right end of the whole line, not its left.
     const std::string firstWord(std::string_view(n.name).substr(0, std::string_view(n.name).find(' ')));
-    SDL_Surface* word = SDL_ConvertSurfaceFormat(shaper.renderLine("OpenSans18", firstWord, kBlack),
-                                                 SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* word = argbLine(shaper, firstWord);
     ASSERT_NE(word, nullptr);
     auto alphaAt = [](SDL_Surface* s, int x, int y) {
       return static_cast<Uint8>((static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x]) >> 24);
