@@ -114,9 +114,12 @@ BuiltServices makeServices(const CommandLine& cl) {
   }
   renderer->setPictureBudgetMs(SdlRenderer::kWindowPictureBudgetMs);
   renderer->setPictureCache(pictureCacheFolder());
+  renderer->reportMissing(diag);
   b.windowRenderer = renderer.get();
   s.renderer = std::move(renderer);
-  s.audio = std::make_unique<LazySdlAudioPlayer>(*s.assets);
+  auto audio = std::make_unique<LazySdlAudioPlayer>(*s.assets);
+  audio->reportMissing(diag);
+  s.audio = std::move(audio);
   s.messages = std::make_unique<SdlMessageBox>(b.window->sdl());
   s.urls = std::make_unique<XdgUrlOpener>(diag);
   return b;

@@ -9,8 +9,10 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "backends/sdl/sdl_audio.h"
+#include "platform/diagnostics.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -221,6 +223,30 @@ TEST_F(SdlAudioTest, WithoutADeviceItKeepsStateSilently) {
   // And the device opens again afterwards.
   SdlAudioPlayer again(assets);
   EXPECT_FALSE(again.silent());
+}
+
+// A sound the assets lack is logged once a name, as the headless player logs it, whether the
+// device is open, busy (silent) or not opened yet; a sound that is there logs nothing.
+TEST_F(SdlAudioTest, AMissingSoundIsLoggedOnceAName) {
+  const std::vector<std::string> want = {"no sound named SOU_MISSING", "no sound named SOU_GONE"};
+  auto logged = [&](auto& audio) {
+    RecordingDiagnostics diag;
+    audio.reportMissing(diag);
+    for (const char* n : {"SOU_MISSING", "SOU_SHORT", "SOU_MISSING", "SOU_GONE", "SOU_MISSING"}) audio.play(n, 4, false);
+    audio.stopAll();
+    return diag.lines;
+  };
+  {
+    SdlAudioPlayer open(assets);
+    ASSERT_FALSE(open.silent());
+    EXPECT_EQ(logged(open), want) << "with the device open";
+    SdlAudioPlayer busy(assets);
+    ASSERT_TRUE(busy.silent());
+    EXPECT_EQ(logged(busy), want) << "silent, the device held by another player";
+  }
+  LazySdlAudioPlayer lazy(assets);
+  EXPECT_EQ(logged(lazy), want) << "the window build's player, before and after its device opens";
+  EXPECT_TRUE(lazy.opened());
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "backends/headless/recording_renderer.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_shots.h"
+#include "platform/diagnostics.h"
 
 namespace fs = std::filesystem;
 
@@ -161,6 +163,23 @@ TEST_F(SdlRendererTest, TestScreenLandsWhereTheRecordingSays) {
   expectNear(at(*r, 350, 890), kBackground, 5, "above rect");
   expectNear(at(*r, 500, 920), kTint, 10, "thick line");
   expectNear(at(*r, 500, 926), kBackground, 10, "beside thick line");
+}
+
+// A picture the assets lack is logged once a name, as the headless renderer logs it, whether
+// drawn plain or stretched, on the screen or out of view; a picture that is there logs nothing.
+TEST_F(SdlRendererTest, AMissingPictureIsLoggedOnceAName) {
+  RecordingDiagnostics diag;
+  r->reportMissing(diag);
+  for (int frame = 0; frame < 3; ++frame) {
+    r->beginFrame(kBlack);
+    r->drawSprite("SPR_TEST_ARROW", 0, 100, 300, 1, 1, 0, kWhite, 1);
+    r->drawSprite("SPR_NOT_THERE", 0, 100, 300, 1, 1, 0, kWhite, 1);
+    r->drawSpriteStretched("SPR_NOT_THERE", 0, 100, 300, 40, 40, kWhite, 1);
+    r->drawSpriteStretched("SPR_GONE", 0, 100, 3000, 40, 40, kWhite, 1);
+    r->endFrame();
+  }
+  EXPECT_EQ(diag.lines, (std::vector<std::string>{"no picture named SPR_NOT_THERE", "no picture named SPR_GONE"}));
+  expectNear(at(*r, 90, 300), kWhite, 10, "the picture that is there is still drawn");
 }
 
 TEST_F(SdlRendererTest, MirroredSpriteShowsItsOtherHalf) {

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "app/services.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_window.h"
 
@@ -132,7 +134,32 @@ TEST(SdlWindowChild, OpensDrawsAndTurnsEventsIntoInput) {
   openDrawAndPump();
 }
 
-int runChild(const std::string& prefix, const char* driver) {
+// The window build's renderer and audio log a missing picture or sound as the headless ones do
+// (the line the harness fails on), once a name; a real run keeps logging them.
+void windowBuildLogsMissingAssets() {
+  CommandLine cl;
+  cl.saveDir = std::filesystem::temp_directory_path() / ("vivakor_window_" + std::to_string(::getpid()));
+  BuiltServices built = makeServices(cl);
+  ASSERT_EQ(built.error, "");
+  AppServices s = std::move(built.services);  // gone before the window, as the app's are
+  for (int frame = 0; frame < 2; ++frame) {
+    s.renderer->beginFrame(kWhite);
+    s.renderer->drawSprite("SPR_NO_SUCH_PICTURE", 0, 100, 100, 1, 1, 0, kWhite, 1);
+    s.renderer->endFrame();
+    s.audio->play("SOU_NO_SUCH_SOUND", 1, false);
+  }
+  EXPECT_EQ(dynamic_cast<StderrDiagnostics&>(*s.diag).faults,
+            (std::vector<std::string>{"no picture named SPR_NO_SUCH_PICTURE", "no sound named SOU_NO_SUCH_SOUND"}));
+  std::filesystem::remove_all(cl.saveDir);
+}
+
+TEST(SdlWindowChild, WindowBuildLogsMissingAssets) {
+  if (!std::getenv(kChild)) GTEST_SKIP() << "runs inside the SdlWindow tests' child processes";
+  windowBuildLogsMissingAssets();
+}
+
+int runChild(const std::string& prefix, const char* driver,
+             const char* test = "SdlWindowChild.OpensDrawsAndTurnsEventsIntoInput") {
   std::error_code ec;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return -1;
@@ -143,13 +170,17 @@ int runChild(const std::string& prefix, const char* driver) {
   std::string command = prefix + "env " + kChild + "=1 SDL_VIDEODRIVER=" + driver +
                         " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=" + (asan ? std::string(asan) + ":" : "") +
                         "detect_leaks=0 " + quoted +
-                        " --gtest_filter=SdlWindowChild.OpensDrawsAndTurnsEventsIntoInput --gtest_brief=1";
+                        " --gtest_filter=" + test + " --gtest_brief=1";
   return std::system(command.c_str());
 }
 
 // With SDL's offscreen video driver: no display needed.
 TEST(SdlWindow, OpensDrawsAndTurnsEventsIntoInput) {
   EXPECT_EQ(runChild("", "offscreen"), 0);
+}
+
+TEST(SdlWindow, WindowBuildLogsMissingAssets) {
+  EXPECT_EQ(runChild("", "offscreen", "SdlWindowChild.WindowBuildLogsMissingAssets"), 0);
 }
 
 // The same on a real X server, under xvfb-run.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backends/headless/missing_assets.h"
+#include "backends/missing_assets.h"
 #include "platform/audio_player.h"
 
 // One call the app made, stamped with the frame it was made in.

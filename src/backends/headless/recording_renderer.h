@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backends/headless/missing_assets.h"
+#include "backends/missing_assets.h"
 #include "backends/text_layout.h"
 #include "platform/renderer.h"
 

@@ -110,6 +110,7 @@ void SdlAudioPlayer::applyGain(int channel) {
 }
 
 bool SdlAudioPlayer::play(std::string_view name, int priority, bool loop) {
+  if (!missing_.check(name)) return false;
   if (silent_) return silent_->play(name, priority, loop);
   Mix_Chunk* c = chunk(name);
   if (!c) return false;
@@ -200,6 +201,7 @@ void SdlAudioPlayer::update(int elapsedMs) {
 }
 
 bool LazySdlAudioPlayer::play(std::string_view name, int priority, bool loop) {
+  if (!missing_.check(name)) return false;
   if (!real_) {
     if (!assets_.isSound(name)) return false;  // nothing to play: no reason to open the device
     real_ = std::make_unique<SdlAudioPlayer>(assets_);

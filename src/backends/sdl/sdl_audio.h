@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends/headless/recording_audio.h"
+#include "backends/missing_assets.h"
 #include "platform/asset_registry.h"
 #include "platform/audio_player.h"
 
@@ -37,6 +38,10 @@ class SdlAudioPlayer final : public AudioPlayer {
   void setGain(std::string_view name, float gain, int ms) override;
   void update(int elapsedMs) override;
 
+  // A play of a name the assets lack gives a diagnostic line (kNoSoundLine), once a name.
+  void reportMissing(Diagnostics& diag) {
+    missing_.setUpSounds(assets_, diag);
+  }
   bool silent() const { return silent_ != nullptr; }
   float gain(std::string_view name) const;  // 0 when not playing
   int channelCount() const { return static_cast<int>(voices_.size()); }
@@ -56,6 +61,7 @@ class SdlAudioPlayer final : public AudioPlayer {
   void applyGain(int channel);
 
   const AssetRegistry& assets_;
+  MissingAssets missing_;
   Options options_;
   std::unique_ptr<RecordingAudioPlayer> silent_;
   bool ownsDevice_ = false;
@@ -94,8 +100,13 @@ class LazySdlAudioPlayer final : public AudioPlayer {
     if (real_) real_->update(elapsedMs);
   }
   bool opened() const { return real_ != nullptr; }
+  // As SdlAudioPlayer's, also before the device is open.
+  void reportMissing(Diagnostics& diag) {
+    missing_.setUpSounds(assets_, diag);
+  }
 
  private:
   const AssetRegistry& assets_;
+  MissingAssets missing_;
   std::unique_ptr<SdlAudioPlayer> real_;
 };

@@ -390,7 +390,7 @@ SdlRenderer::SpriteTexture* SdlRenderer::spriteTexture(std::string_view name, in
 
 void SdlRenderer::drawSprite(std::string_view name, int frame, float x, float y, float xscale, float yscale,
                              float rotation, Color tint, float alpha) {
-  if (!renderer_ || xscale == 0 || yscale == 0 || alpha <= 0) return;
+  if (!missing_.check(name) || !renderer_ || xscale == 0 || yscale == 0 || alpha <= 0) return;
   // A picture out of view is neither loaded nor drawn, so the frame's time for new pictures goes
   // to those on the screen. Turned, it may reach as far as its farthest corner from the origin.
   if (const SpriteAsset* known = assets_.sprite(name); known && known->width > 0 && known->height > 0) {
@@ -451,7 +451,7 @@ void SdlRenderer::copy(SDL_Texture* texture, const SDL_FRect& dst, double angle,
 
 void SdlRenderer::drawSpriteStretched(std::string_view name, int frame, float x, float y, float w, float h,
                                       Color tint, float alpha) {
-  if (!renderer_ || w == 0 || h == 0 || alpha <= 0) return;
+  if (!missing_.check(name) || !renderer_ || w == 0 || h == 0 || alpha <= 0) return;
   float x1 = std::min(x, x + w), y1 = std::min(y, y + h);
   SDL_FRect dst{px(x1), py(y1), std::fabs(w) * box_.scale, std::fabs(h) * box_.scale};
   if (outOfView(dst)) return;  // neither loaded nor drawn

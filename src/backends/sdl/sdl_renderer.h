@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/missing_assets.h"
 #include "backends/text_layout.h"
 #include "platform/asset_registry.h"
 #include "platform/renderer.h"
@@ -58,6 +59,11 @@ class SdlRenderer final : public Renderer {
   void setPictureCache(std::filesystem::path folder) { pictureCache_ = std::move(folder); }
   // Pictures left out of the last frame because its time for new pictures was spent.
   int picturesDeferred() const { return deferredShown_; }
+  // A sprite drawn by a name the assets do not know gives a diagnostic line (kNoPictureLine),
+  // once a name, as the headless renderer's does.
+  void reportMissing(Diagnostics& diag) {
+    missing_.setUpPictures(assets_, diag);
+  }
 
   void beginFrame(Color background) override;
   void endFrame() override;
@@ -154,6 +160,7 @@ class SdlRenderer final : public Renderer {
   float py(float y) const { return box_.offsetY + (y - originY_) * box_.scale; }
 
   const AssetRegistry& assets_;
+  MissingAssets missing_;
   TextShaper shaper_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // offscreen target

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/asset_registry.h"
 #include "platform/diagnostics.h"
 
 // Tells the diagnostics, once a name, that the app asked for a picture or sound the assets do
@@ -14,6 +15,12 @@ class MissingAssets {
     exists_ = std::move(exists);
     diag_ = diag;
     lineStart_ = lineStart;
+  }
+  void setUpPictures(const AssetRegistry& assets, Diagnostics& diag) {
+    setUp([&assets](std::string_view n) { return assets.isSprite(n); }, &diag, kNoPictureLine);
+  }
+  void setUpSounds(const AssetRegistry& assets, Diagnostics& diag) {
+    setUp([&assets](std::string_view n) { return assets.isSound(n); }, &diag, kNoSoundLine);
   }
   // False (and reported) when `name` is not an asset.
   bool check(std::string_view name) {
