@@ -10,6 +10,7 @@
 #include "backends/headless/recording_audio.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_loop.h"
+#include "core/logical_screen.h"
 
 namespace {
 
@@ -97,11 +98,10 @@ BuiltServices makeServices(const CommandLine& cl) {
     return b;
   }
 
-  // The window shows the logical screen: 576 x 1024 on desktop, 1024 high with the display's
-  // aspect for phone-like runs.
-  float logicalW = 576, logicalH = 1024;
-  if (s.device->platform() != PlatformKind::Desktop)
-    logicalW = 1024.0f * s.device->displayWidth() / s.device->displayHeight();
+  // The window shows the logical screen.
+  const LogicalScreenSize size = logicalScreenFor(s.device->platform() != PlatformKind::Desktop,
+                                                  s.device->displayWidth(), s.device->displayHeight());
+  const float logicalW = static_cast<float>(size.width), logicalH = static_cast<float>(size.height);
   b.window = std::make_unique<SdlWindow>(logicalW, logicalH);
   if (!b.window->ok()) {
     b.error = "the window could not be opened";

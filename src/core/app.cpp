@@ -1,5 +1,7 @@
 #include "core/app.h"
 
+#include "core/logical_screen.h"
+
 namespace {
 // A finger that moved farther than this from where it went down was scrolling, not tapping.
 constexpr float kTouchSlop = 10;
@@ -18,8 +20,11 @@ App::App(AppOptions options, AppServices services)
   // Debug mode by platform from the very first line, as start-up will set it.
   globals_.GlobalDebug = globals_.VisualDebug = isPhone() ? 0 : 1;
   followDebugMode();
-  // One logical unit is display height / 1024 device pixels; the window backend updates it.
-  if (s_.device->displayHeight() > 0) runtime_.setDisplayScale(s_.device->displayHeight() / 1024.0f);
+  // One logical unit is display height / Altezza device pixels; the window backend updates it.
+  if (s_.device->displayHeight() > 0) {
+    const LogicalScreenSize size = logicalScreenFor(isPhone(), s_.device->displayWidth(), s_.device->displayHeight());
+    runtime_.setDisplayScale(static_cast<float>(s_.device->displayHeight() / size.height));
+  }
   AssetRegistry* assets = s_.assets.get();
   runtime_.setTouchSlop(kTouchSlop);
   runtime_.setSpriteInfo([assets](std::string_view name) {

@@ -10,7 +10,7 @@ class ScrollerBase : public AppObject {
   int scroll = 0;      // 0 idle, 1 dragging
   float prevy = 0;     // finger position of the previous frame (the axis the scroller moves)
   int momentum = 0;    // whole units a frame; positive moves the camera towards the content's start
-  float Divisore = 1;  // display height / 1024
+  float Divisore = 1;  // display pixels per logical unit
 
   void create() override;
   void step() override;

@@ -9,7 +9,7 @@ void OBJ_SCRIPT_VIEW_SX::roomStart() {
   Camera& cam = runtime().camera();
   const AppGlobals& gl = g();
   cam.width = static_cast<float>(gl.Larghezza);
-  cam.height = app().isPhone() ? 1024.0f : static_cast<float>(gl.Altezza);
+  cam.height = static_cast<float>(gl.Altezza);
   cam.x = cameraX();
 }
 

@@ -2,7 +2,7 @@
 #include "core/app_object.h"
 
 // Camera set-up, created first by nearly every screen's controller. The camera is Larghezza
-// wide and (phones) 1024 / (desktop) Altezza high, at x 0; camera y stays as the controller
+// wide and Altezza high, at x 0; camera y stays as the controller
 // set it (0, or a remembered scroll position).
 class OBJ_SCRIPT_VIEW_SX : public AppObject {
  public:

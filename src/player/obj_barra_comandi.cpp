@@ -1,7 +1,5 @@
 #include "player/obj_barra_comandi.h"
 
-#include <algorithm>
-
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "core/stores.h"
@@ -32,16 +30,11 @@ Zone pauseZone(double w) {
           OBJ_BARRA_COMANDI::kButtonTop + OBJ_BARRA_COMANDI::kButtonH};
 }
 
-// The toggles' x ranges on the line y 974: music, breathing, voice, 73 apart from x 5. On a
-// display narrow enough for the pause button to reach them they close up to stay clear of it.
+// The toggles' x ranges on the line y 974: music, breathing, voice, 73 apart from x 5. No
+// screen is narrower than 576, so the pause button (from x 258) never reaches them.
 constexpr float kToggleLeft = 5, kToggleStep = 73, kToggleW = 70;
 
-float toggleStep(double w) {
-  const float room = pauseZone(w).x1 - kToggleLeft - kToggleW;
-  return std::min(kToggleStep, room / 2);
-}
-float toggleX(int i, double w) { return kToggleLeft + i * toggleStep(w); }
-float toggleW(double w) { return std::min(kToggleW, toggleStep(w) - 3); }  // tap ranges never overlap
+float toggleX(int i) { return kToggleLeft + i * kToggleStep; }
 
 void button(Renderer& r, const Zone& z, Color c, std::string_view label) {
   r.drawRect(z.x1, z.y1, z.x2, z.y2, c);
@@ -117,7 +110,7 @@ void OBJ_BARRA_COMANDI::globalRelease(float x, float y) {
   }
   if (onGetReady() || sy <= kToggleZone) return;
   for (int i = 0; i < 3; ++i) {
-    if (sx <= toggleX(i, w) || sx >= toggleX(i, w) + toggleW(w)) continue;
+    if (sx <= toggleX(i) || sx >= toggleX(i) + kToggleW) continue;
     if (i == 0) toggleMusic();
     else if (i == 1) toggleBreathing();
     else toggleVoice();
@@ -173,7 +166,7 @@ void OBJ_BARRA_COMANDI::drawGui(Renderer& r) {
                           gl.StatoVoce == 1 ? "SPR_VOCE_ON" : "SPR_VOCE_OFF"};
   // The toggle pictures have their origin at the middle of their left edge.
   for (int i = 0; i < 3; ++i)
-    if (app().assets().isSprite(icons[i])) r.drawSprite(icons[i], 0, toggleX(i, gl.Larghezza), kToggleLine);
+    if (app().assets().isSprite(icons[i])) r.drawSprite(icons[i], 0, toggleX(i), kToggleLine);
 }
 
 // ---- leave question ----

@@ -108,8 +108,10 @@ void OBJ_PREPARATI::create() {
   }
 
   // ---- height: a long description makes the page scroll ----
+  // Measured from the screen's foot, so scrolled to its end the description stops as far above
+  // the command bar as on a 1024-high screen, also where the screen is taller.
   const double h = r.textHeight(description_, descriptionStyle(gl.Larghezza));
-  if (h > kDescLimit) applyTallScreenRule(*this, 1024 - kDescLimit + h);
+  if (h > kDescLimit) applyTallScreenRule(*this, gl.Altezza - kDescLimit + h);
 
   rt.create<OBJ_BARRA_COMANDI>()->Attesa = Attesa;
   SCR_ANALYTICS_SCREEN_VIEW(app());

@@ -76,7 +76,7 @@ void OBJ_PUSH_NOTIFICATION::roomStart() { setUpView(); }
 void OBJ_PUSH_NOTIFICATION::setUpView() {
   Camera& cam = runtime().camera();
   cam.width = static_cast<float>(g().Larghezza);
-  cam.height = app().isPhone() ? 1024.0f : static_cast<float>(g().Altezza);
+  cam.height = static_cast<float>(g().Altezza);
   cam.x = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/analytics.h"
 #include "core/config.h"
+#include "core/logical_screen.h"
 #include "core/screen_table.h"
 #include "core/stores.h"
 #include "kit/loading_page.h"
@@ -74,9 +75,9 @@ ScreenId firstVisibleScreen(const AppGlobals& g) { return g.Benvenuto > 2 ? ROOM
 void setLogicalScreenMetrics(App& app) {
   AppGlobals& g = app.globals();
   DeviceInfo& d = app.device();
-  g.Altezza = 1024;
-  g.Larghezza = 576;
-  if (app.isPhone() && d.displayHeight() > 0) g.Larghezza = 1024.0 * d.displayWidth() / d.displayHeight();
+  const LogicalScreenSize size = logicalScreenFor(app.isPhone(), d.displayWidth(), d.displayHeight());
+  g.Altezza = size.height;
+  g.Larghezza = size.width;
   g.AreaSinistra = 450;
   g.HeaderH = 71;
   g.ColoreHeader = kBlack;

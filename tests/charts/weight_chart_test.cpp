@@ -361,33 +361,37 @@ TEST(WeightChart, AWeightOfManyDigitsKeepsBothCardsInsideTheCap) {
   EXPECT_LT(unit->x + c.t->renderer().textWidth("Kg", unit->style), p->rangeButton().x);
 }
 
-TEST(WeightChart, SixMonthDatesShrinkToTheirColumnsOnASlimPhone) {
-  TestOptions o;
-  o.platform = PlatformKind::Android;
-  o.displayWidth = 1080;
-  o.displayHeight = 2340;
-  ChartApp c(o);
-  for (const char* lingua : {"it", "es", "en"}) {
-    c.t->g().GlobalLingua = lingua;
-    c.t->g().RangeTempoPeso = "6Mesi";
-    c.t->g().RangeTempoCalorie = "6Mesi";
-    c.show(ROOM_MAIN_TRACK_PESO);
-    ASSERT_LT(c.t->g().Larghezza, 480) << "a slim phone";
-    for (const chart::LineSeries* s : {&c.peso()->series(), &c.calorie()->series()}) {
-      ASSERT_EQ(s->dates.size(), 6u);
-      float lastRight = -1;
-      for (std::size_t k = 0; k < 6; ++k) {
-        const float w = c.t->renderer().textWidth(s->dates[k].text, chart::dateStyle(s->dates[k].scale));
-        EXPECT_GT(s->px[k] - w / 2, lastRight + 4) << lingua << " date " << k << " clear of the one before";
-        lastRight = s->px[k] + w / 2;
-        EXPECT_FLOAT_EQ(s->dates[k].scale, s->dates[0].scale) << "one size for the row";
+// The narrowest screen a phone gets: tall displays keep 576 units of width and grow in height.
+TEST(WeightChart, SixMonthDatesFitTheirColumnsOnTheNarrowestPhone) {
+  for (const int h : {2340, 2520}) {
+    TestOptions o;
+    o.platform = PlatformKind::Android;
+    o.displayWidth = 1080;
+    o.displayHeight = h;
+    ChartApp c(o);
+    for (const char* lingua : {"it", "es", "en"}) {
+      SCOPED_TRACE(std::to_string(h) + " " + lingua);
+      c.t->g().GlobalLingua = lingua;
+      c.t->g().RangeTempoPeso = "6Mesi";
+      c.t->g().RangeTempoCalorie = "6Mesi";
+      c.show(ROOM_MAIN_TRACK_PESO);
+      ASSERT_EQ(c.t->g().Larghezza, 576) << "the floor of a phone's width";
+      for (const chart::LineSeries* s : {&c.peso()->series(), &c.calorie()->series()}) {
+        ASSERT_EQ(s->dates.size(), 6u);
+        float lastRight = -1;
+        for (std::size_t k = 0; k < 6; ++k) {
+          const float w = c.t->renderer().textWidth(s->dates[k].text, chart::dateStyle(s->dates[k].scale));
+          EXPECT_GT(s->px[k] - w / 2, lastRight + 4) << "date " << k << " clear of the one before";
+          lastRight = s->px[k] + w / 2;
+          EXPECT_FLOAT_EQ(s->dates[k].scale, s->dates[0].scale) << "one size for the row";
+        }
+        EXPECT_LT(lastRight, c.t->g().Larghezza - 20) << "inside the card";
       }
-      EXPECT_LT(lastRight, c.t->g().Larghezza - 20) << lingua << " inside the card";
+      // The title row and the edit text stay on the card.
+      const DrawCall* modifica = c.t->text(SCR_TXT_MAIN_STATISTICHE(lingua).TxtModificaPeso);
+      ASSERT_NE(modifica, nullptr);
+      EXPECT_GT(modifica->x, 20);
     }
-    // The title row and the edit text stay on the card.
-    const DrawCall* modifica = c.t->text(SCR_TXT_MAIN_STATISTICHE(lingua).TxtModificaPeso);
-    ASSERT_NE(modifica, nullptr);
-    EXPECT_GT(modifica->x, 20);
   }
 }
 

@@ -142,27 +142,36 @@ TEST(CommandBar, OffTogglesLookOff) {
   }
 }
 
-TEST(CommandBar, OnASlimPhoneTheTogglesStayClearOfThePauseButton) {
-  // 1080 x 2340: the screen is about 473 wide, so the pause button starts near x 206, where the
-  // voice toggle would otherwise be drawn.
-  Player p(Day{{{1, 0, 45}}}, {}, "en", false, 1080, 2340);
-  p.start();
-  p.frames(3);
-  ASSERT_LT(p.g().Larghezza, 500);
-  const float pauseLeft = bar(p).pauseX() - 20;
-  for (const auto& [sprite, field] : {std::pair{"SPR_MUSIC_ON", &AppGlobals::StatoMusica},
-                                      std::pair{"SPR_RESPIRO_ON", &AppGlobals::StatoRespiro},
-                                      std::pair{"SPR_VOCE_ON", &AppGlobals::StatoVoce}}) {
-    const DrawCall* icon = p.t().renderer().findSprite(sprite);
-    ASSERT_NE(icon, nullptr) << sprite;
-    EXPECT_LE(icon->x + 70, pauseLeft) << sprite << " is drawn under the pause button";
-    p.tap(icon->x + 35, Bar::kY);  // the middle of the picture
-    EXPECT_EQ(p.g().*field, 0) << sprite;
-    EXPECT_EQ(p.t().rt().instanceCount("OBJ_PAUSA_RESTART"), 0) << sprite;
+// Phones are never narrower than 576 units (taller displays grow in height instead), so the
+// pause button starts right of x 258 and the toggles keep their full spacing on every phone.
+TEST(CommandBar, OnEveryPhoneTheTogglesStayClearOfThePauseButton) {
+  struct Display {
+    int w, h;
+  };
+  for (const Display& d : {Display{1080, 1920}, Display{1080, 2340}, Display{1080, 2520}, Display{1440, 3200}}) {
+    SCOPED_TRACE(std::to_string(d.w) + "x" + std::to_string(d.h));
+    Player p(Day{{{1, 0, 45}}}, {}, "en", false, d.w, d.h);
+    p.start();
+    p.frames(3);
+    EXPECT_GE(p.g().Larghezza, 576);
+    const float pauseLeft = bar(p).pauseX() - 20;
+    float x = 5;
+    for (const auto& [sprite, field] : {std::pair{"SPR_MUSIC_ON", &AppGlobals::StatoMusica},
+                                        std::pair{"SPR_RESPIRO_ON", &AppGlobals::StatoRespiro},
+                                        std::pair{"SPR_VOCE_ON", &AppGlobals::StatoVoce}}) {
+      const DrawCall* icon = p.t().renderer().findSprite(sprite);
+      ASSERT_NE(icon, nullptr) << sprite;
+      EXPECT_FLOAT_EQ(icon->x, x) << sprite << " 73 apart";
+      x += 73;
+      EXPECT_LE(icon->x + 70, pauseLeft) << sprite << " is drawn under the pause button";
+      p.tap(icon->x + 35, Bar::kY);  // the middle of the picture
+      EXPECT_EQ(p.g().*field, 0) << sprite;
+      EXPECT_EQ(p.t().rt().instanceCount("OBJ_PAUSA_RESTART"), 0) << sprite;
+    }
+    EXPECT_EQ(p.g().StatoMusica + p.g().StatoRespiro + p.g().StatoVoce, 0) << "each tap switched one toggle";
+    p.tap(pauseLeft + 5, Bar::kY);
+    EXPECT_EQ(p.t().rt().instanceCount("OBJ_PAUSA_RESTART"), 1);
   }
-  EXPECT_EQ(p.g().StatoMusica + p.g().StatoRespiro + p.g().StatoVoce, 0) << "each tap switched one toggle";
-  p.tap(pauseLeft + 5, Bar::kY);
-  EXPECT_EQ(p.t().rt().instanceCount("OBJ_PAUSA_RESTART"), 1);
 }
 
 TEST(CommandBar, GetReadyScreenHasNoToggles) {

@@ -101,10 +101,12 @@ class Player {
     t_.frames(15);
     ASSERT_EQ(t_.room(), ROOM_MAIN_GIORNO_SINGOLO);
     startedFrom_ = t_.room();
-    t_.tap(static_cast<float>(g().AreaSinistra / 2), 975);
+    tapStartBar();
     ASSERT_TRUE(runUntilPlayer(60)) << "START did not open the player, on " << t_.roomName();
   }
   ScreenId startedFrom() const { return startedFrom_; }
+  // The day screen's START bar, 49 above the foot of the display.
+  void tapStartBar() { t_.tap(static_cast<float>(g().AreaSinistra / 2), static_cast<float>(g().Altezza - 49)); }
 
   bool runUntilPlayer(int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {

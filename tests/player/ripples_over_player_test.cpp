@@ -13,7 +13,7 @@ TEST(PlayerRipples, StartsRippleCoversTheGetReadyScreenForItsWholeLife) {
   p.t().rt().gotoRoom(ROOM_MAIN_GIORNO_SINGOLO);
   p.t().frames(15);
   ASSERT_EQ(p.t().room(), ROOM_MAIN_GIORNO_SINGOLO);
-  p.t().tap(static_cast<float>(p.g().AreaSinistra / 2), 975);
+  p.tapStartBar();
   ASSERT_EQ(p.t().rt().instanceCount(OBJ_ANIMA_RIPPLE_START::kName), 1);
 
   const CircleLife life = followCircle<OBJ_ANIMA_RIPPLE_START>(p.t());

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "player/obj_barra_comandi.h"
 #include "player/obj_preparati.h"
 #include "player/player_timers.h"
 #include "player/player_widgets.h"
@@ -157,7 +158,7 @@ TEST(GetReady, FirstFrameShowsTheSecondsItStartsWith) {
   p.g().GlobalProgrammaCorrente = kProgram;
   p.t().rt().gotoRoom(ROOM_MAIN_GIORNO_SINGOLO);
   p.frames(15);
-  p.tap(static_cast<float>(p.g().AreaSinistra / 2), 975);
+  p.tapStartBar();
   ASSERT_TRUE(p.runUntilPlayer(60));
   ASSERT_EQ(p.t().room(), ROOM_PREPARATI);
   EXPECT_EQ(figures(p.t()), std::vector<std::string>{"10"}) << "the get-ready screen's first frame";
@@ -210,38 +211,51 @@ int screenViews(TestApp& t, std::string_view room) {
 }
 
 TEST(GetReady, TallDescriptionMakesTheScreenTallerInEveryMode) {
-  for (double pausa : {15.0, -1.0, 0.0}) {
-    Player p(Day{{{1, pausa, 20}, {1, pausa, 20}}}, {longDescription(1)}, "en", false, 1080, 2340);
-    const double h = p.t().renderer().textHeight(
-        kLongDescription, TextStyle{.font = "OpenSans18", .wrapWidth = static_cast<float>(p.g().Larghezza - 60),
-                                    .lineSep = 30});
-    ASSERT_GT(h, 200);
-    const int tall = static_cast<int>(std::ceil(1024 - 200 + h));
-    p.start();
-    p.frames(3);
-    EXPECT_EQ(p.t().rt().roomHeight(ROOM_PREPARATI), tall) << pausa;
-    // One restart to take the height: the build and the rebuilt one each send the screen view.
-    EXPECT_EQ(screenViews(p.t(), "ROOM_PREPARATI"), 2) << pausa;
-    if (pausa == 0) {
-      EXPECT_EQ(p.t().room(), ROOM_ESECUZIONE) << "no get-ready screen, but its rule ran";
-      continue;
-    }
-    ASSERT_EQ(p.t().room(), ROOM_PREPARATI);
-    EXPECT_EQ(p.t().rt().instanceCount("OBJ_SCROLL_MAIN"), 1) << pausa;
-    // The second exercise's get-ready screen has that height already: no restart.
-    p.tap(static_cast<float>(p.g().Larghezza - 60), 180);  // Skip (the instruction page has none)
-    const float W = static_cast<float>(p.g().Larghezza);
-    if (pausa == -1) p.tap(W - 30 - W / 2 + 20, 974);  // START
-    ASSERT_GE(p.until(ROOM_ESECUZIONE, 40), 0);
-    p.tap(static_cast<float>(p.g().Larghezza - 60), 180);
-    ASSERT_GE(p.until(ROOM_PREPARATI, 40), 0);
-    p.frames(3);
-    EXPECT_EQ(screenViews(p.t(), "ROOM_PREPARATI"), 3) << pausa;
-    if (pausa == -1) {
-      // The instruction page scrolls its description.
-      p.t().drag(200, 800, 200, 400, 12);
-      p.frames(20);
-      EXPECT_GT(p.t().rt().camera().y, 100);
+  const Screen phones[] = {{"16:9", 1080, 1920}, {"19.5:9", 1080, 2340}, {"21:9", 1080, 2520}};
+  for (const Screen& sc : phones) {
+    for (double pausa : {15.0, -1.0, 0.0}) {
+      SCOPED_TRACE(std::string(sc.name) + " pause " + std::to_string(pausa));
+      Player p(Day{{{1, pausa, 20}, {1, pausa, 20}}}, {longDescription(1)}, "en", false, sc.w, sc.h);
+      const double h = p.t().renderer().textHeight(
+          kLongDescription, TextStyle{.font = "OpenSans18", .wrapWidth = static_cast<float>(p.g().Larghezza - 60),
+                                      .lineSep = 30});
+      ASSERT_GT(h, 200);
+      const int tall = static_cast<int>(std::ceil(p.g().Altezza - 200 + h));
+      p.start();
+      p.frames(3);
+      EXPECT_EQ(p.t().rt().roomHeight(ROOM_PREPARATI), tall);
+      // One restart to take the height: the build and the rebuilt one each send the screen view.
+      EXPECT_EQ(screenViews(p.t(), "ROOM_PREPARATI"), 2);
+      if (pausa == 0) {
+        EXPECT_EQ(p.t().room(), ROOM_ESECUZIONE) << "no get-ready screen, but its rule ran";
+        continue;
+      }
+      ASSERT_EQ(p.t().room(), ROOM_PREPARATI);
+      EXPECT_EQ(p.t().rt().instanceCount("OBJ_SCROLL_MAIN"), 1);
+      // The second exercise's get-ready screen has that height already: no restart.
+      p.tap(static_cast<float>(p.g().Larghezza - 60), 180);  // Skip (the instruction page has none)
+      const float W = static_cast<float>(p.g().Larghezza);
+      if (pausa == -1) p.tap(W - 30 - W / 2 + 20, 974);  // START
+      ASSERT_GE(p.until(ROOM_ESECUZIONE, 40), 0);
+      p.tap(static_cast<float>(p.g().Larghezza - 60), 180);
+      ASSERT_GE(p.until(ROOM_PREPARATI, 40), 0);
+      p.frames(3);
+      EXPECT_EQ(screenViews(p.t(), "ROOM_PREPARATI"), 3);
+      if (pausa == -1) {
+        // The instruction page scrolls its description to its last line, which stands whole
+        // above the command bar.
+        for (int i = 0; i < 4; ++i) {
+          p.t().drag(200, 800, 200, 300, 12);
+          p.frames(20);
+        }
+        const float camY = p.t().rt().camera().y;
+        EXPECT_FLOAT_EQ(camY, static_cast<float>(tall - p.g().Altezza)) << "scrolled to the end";
+        const DrawCall* d = p.t().text(kLongDescription.substr(0, 30));
+        ASSERT_NE(d, nullptr);
+        const TextBox b = p.t().renderer().box(*d);
+        EXPECT_LT(b.bottom, OBJ_BARRA_COMANDI::kTop - 100) << "the last line clear of the bar";
+        EXPECT_GT(b.bottom, OBJ_BARRA_COMANDI::kTop - 200) << "no empty band under it";
+      }
     }
   }
 }

@@ -142,9 +142,10 @@ TEST(StartupSequence, SetsTheLogicalScreenForThePlatform) {
   o.displayHeight = 2436;
   TestApp phone(o);
   phone.runUntilRoom(ROOM_INI, 10);
-  EXPECT_DOUBLE_EQ(phone.g().Larghezza, 1024.0 * 1125 / 2436);  // not rounded
-  EXPECT_DOUBLE_EQ(phone.g().GlobalOverlayW, phone.g().Larghezza - 100);
-  EXPECT_EQ(phone.g().Altezza, 1024);
+  // Taller than 16:9: the width stays 576 and the height grows with the display, not rounded.
+  EXPECT_EQ(phone.g().Larghezza, 576);
+  EXPECT_DOUBLE_EQ(phone.g().Altezza, 576.0 * 2436 / 1125);
+  EXPECT_DOUBLE_EQ(phone.g().GlobalOverlayW, 476);
   EXPECT_EQ(phone.g().AreaSinistra, 450);
   EXPECT_EQ(phone.g().HeaderH, 71);
 }

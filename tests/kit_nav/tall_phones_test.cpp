@@ -1,0 +1,97 @@
+// Tall phones: the logical screen keeps the width every screen is laid out at and grows in
+// height, so the content column, the side menu and the bottom bars all fit the display.
+#include <gtest/gtest.h>
+
+#include "core/screen_table.h"
+#include "harness.h"
+#include "kit/transitions.h"
+#include "settings/obj_setting.h"
+
+namespace {
+
+struct Phone {
+  int w, h;
+  double larghezza, altezza;
+};
+
+const Phone kPhones[] = {
+    {1080, 1920, 576, 1024},             // 16:9, as before
+    {1440, 2560, 576, 1024},             // 16:9 at a higher density
+    {1080, 2340, 576, 1248},             // 19.5:9
+    {1080, 2520, 576, 1344},             // 21:9
+    {1200, 1920, 640, 1024},             // 16:10, wider: as before
+    {1600, 1200, 1024.0 * 4 / 3, 1024},  // landscape tablet
+};
+
+TestOptions phone(const Phone& p) {
+  TestOptions o;
+  o.platform = PlatformKind::Android;
+  o.displayWidth = p.w;
+  o.displayHeight = p.h;
+  return o;
+}
+
+}  // namespace
+
+TEST(TallPhones, TheLogicalScreenIsNeverNarrowerThan576AndGrowsInHeight) {
+  for (const Phone& p : kPhones) {
+    SCOPED_TRACE(std::to_string(p.w) + "x" + std::to_string(p.h));
+    TestApp t(phone(p));
+    ASSERT_TRUE(t.startUp());
+    t.frames(3);
+    EXPECT_NEAR(t.g().Larghezza, p.larghezza, 1e-6);
+    EXPECT_NEAR(t.g().Altezza, p.altezza, 1e-6);
+    EXPECT_NEAR(t.g().GlobalOverlayW, p.larghezza - 100, 1e-6);
+    EXPECT_FLOAT_EQ(t.rt().camera().height, static_cast<float>(p.altezza)) << "the whole display is used";
+    EXPECT_FLOAT_EQ(t.rt().camera().width, static_cast<float>(p.larghezza));
+    EXPECT_FLOAT_EQ(t.rt().displayScale(), static_cast<float>(p.h / p.altezza)) << "square units";
+  }
+}
+
+// Every side-menu entry shows its label inside the menu, and a press on it opens its screen.
+TEST(TallPhones, TheSideMenuKeepsItsWidthAndLabels) {
+  for (const Phone& p : kPhones) {
+    SCOPED_TRACE(std::to_string(p.w) + "x" + std::to_string(p.h));
+    TestApp t(phone(p));
+    ASSERT_TRUE(t.startUp());
+    t.rt().gotoRoom(ROOM_MAIN_HOME);
+    t.frames(10);
+    const AppGlobals& g = t.g();
+    const float left = static_cast<float>(g.AreaSinistra), right = static_cast<float>(g.Larghezza);
+    const float entry = static_cast<float>((g.Altezza - 79) / 7);
+    const char* labels[] = {"HOME", "TIPS", "SOCIAL", "DIET", "STATISTICS", "RESOURCES", "VIDEO"};
+    for (int n = 0; n < 7; ++n) {
+      const DrawCall* label = t.text(labels[n]);
+      ASSERT_NE(label, nullptr) << labels[n];
+      const TextBox box = t.renderer().box(*label);
+      EXPECT_GE(box.left, left) << labels[n];
+      EXPECT_LE(box.right, right) << labels[n];
+      EXPECT_NEAR((box.top + box.bottom) / 2, 79 + entry * (n + 0.5f), 2) << labels[n];
+    }
+    EXPECT_GE(right - left, 126) << "the 16:9 menu width";
+    t.press((left + right) / 2, 79 + entry * 2.5f);  // SOCIAL
+    auto circles = t.rt().instances(OBJ_ANIMA_MENU::kName);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(static_cast<OBJ_ANIMA_MENU*>(circles[0])->Stanza, ROOM_MAIN_SOCIAL);
+  }
+}
+
+// The overlay card and its bottom band stand at the foot of the display.
+TEST(TallPhones, BottomBarsStandAtTheBottom) {
+  for (const Phone& p : kPhones) {
+    SCOPED_TRACE(std::to_string(p.w) + "x" + std::to_string(p.h));
+    TestApp t(phone(p));
+    ASSERT_TRUE(t.startUp());
+    t.g().StanzaPrecedente = ROOM_MAIN_HOME;
+    t.rt().gotoRoom(ROOM_SETTING);
+    t.frames(10);
+    const auto* s = t.rt().find<OBJ_SETTING>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FLOAT_EQ(s->buttonBottom(), static_cast<float>(p.altezza - 55));
+    const DrawCall* close = t.text("CLOSE");
+    ASSERT_NE(close, nullptr);
+    EXPECT_NEAR(close->screenY, p.altezza - 90, 2);
+    t.tap(static_cast<float>(p.larghezza / 2), static_cast<float>(p.altezza - 90));
+    EXPECT_TRUE(t.runUntilRoom(ROOM_MAIN_HOME, 5));
+  }
+}
