@@ -1,6 +1,7 @@
 #include "home/home_cards.h"
 
 #include "kit/draw.h"
+#include "kit/scrollers.h"
 #include "kit/style.h"
 #include "kit/transitions.h"
 
@@ -114,10 +115,7 @@ T* HomeCard::expand(ScreenId target, const std::string& picture) {
   return t;
 }
 
-void HomeCard::sizeTarget(ScreenId target, double height) const {
-  Runtime& rt = runtime();
-  rt.setRoomSize(target, rt.roomWidth(target), static_cast<int>(height));
-}
+void HomeCard::sizeTarget(ScreenId target, double height) const { setOpeningHeight(app(), target, height); }
 
 // ---- the big program card ----
 

@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "kit/draw.h"
+#include "kit/scrollers.h"
 #include "kit/style.h"
 #include "core/routine_args.h"
 #include "core/routine_table.h"
@@ -177,8 +178,7 @@ void SCR_GOTO_PROSSIMO_LIVELLO(App& app, Instance*) { app.runtime().gotoRoom(ROO
 
 // The weekly diet keeps the list's remembered scroll: it opens there and clears it itself.
 void SCR_MENU_DIETA(App& app, Instance*) {
-  Runtime& rt = app.runtime();
-  rt.setRoomSize(ROOM_DIETA_PERSONALIZZATA_SETTIMANA, rt.roomWidth(ROOM_DIETA_PERSONALIZZATA_SETTIMANA), 1030);
+  setOpeningHeight(app, ROOM_DIETA_PERSONALIZZATA_SETTIMANA, 1030);
   startMenuCircle(app, ROOM_DIETA_PERSONALIZZATA_SETTIMANA, kit::kMenuDieta);
 }
 

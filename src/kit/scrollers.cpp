@@ -142,6 +142,11 @@ bool applyWideScreenRule(AppObject& controller, double larghezzaRoom) {
   return applySizeRule(controller, larghezzaRoom, controller.g().Larghezza, true, OBJ_SCROLL_MAIN_ORIZZONTALE::kName);
 }
 
+void setOpeningHeight(App& app, ScreenId target, double height) {
+  Runtime& rt = app.runtime();
+  rt.setRoomSize(target, rt.roomWidth(target), static_cast<int>(std::max(height, app.globals().Altezza)));
+}
+
 void setCameraYClamped(AppObject& controller, double y) {
   Runtime& rt = controller.runtime();
   Camera& cam = rt.camera();

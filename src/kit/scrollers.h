@@ -61,5 +61,10 @@ bool applyTallScreenRule(AppObject& controller, double altezzaRoom, std::string_
 // The same across: the width rule with OBJ_SCROLL_MAIN_ORIZZONTALE, clamping camera x.
 bool applyWideScreenRule(AppObject& controller, double larghezzaRoom);
 
+// Sets the height `target` opens at, as an opener does just before changing to it. A screen is
+// never made shorter than the logical screen, which on a tall phone exceeds the heights openers
+// ask for (1030, 1071).
+void setOpeningHeight(App& app, ScreenId target, double height);
+
 // Puts camera y at `y` clamped to the page: 0 when the screen has no vertical scroller.
 void setCameraYClamped(AppObject& controller, double y);

@@ -3,6 +3,7 @@
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "kit/list_rows.h"
+#include "kit/scrollers.h"
 #include "core/routine_table.h"
 #include "core/screen_table.h"
 #include "kit/transitions.h"
@@ -113,8 +114,7 @@ void OBJ_BARRA_LATO::globalPress(float px, float py) {
     return;
   }
   const ScreenId target = menu_.TARGET[n];
-  if (menu_.ALTEZZA[n] > 0)
-    runtime().setRoomSize(target, runtime().roomWidth(target), static_cast<int>(menu_.ALTEZZA[n]));
+  if (menu_.ALTEZZA[n] > 0) setOpeningHeight(app(), target, menu_.ALTEZZA[n]);
   SCR_MENU_TOUCH(app(), target, menu_.COLORE[n]);
 }
 

@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr float kCovered = 1100;  // radius at which a circle covers the screen
+constexpr float kCovered = 1100;  // radius at which a circle covers a 1024-high screen
 constexpr float kGrowth = 111;
+constexpr double kCircleScreenH = 1024;
 constexpr int kScriptTimer = 0;
 constexpr float kEps = 1e-4f;
 
@@ -26,6 +27,12 @@ struct Point {
 Point touchPoint(App& app) {
   const TouchState& t = app.runtime().touch();
   return {t.guiX, t.guiY};
+}
+
+// Radii count in units of a 1024-high screen: a taller one draws its circles that much larger,
+// so they cover it in the same ten frames.
+float drawnRadius(const AppGlobals& g, float raggio) {
+  return raggio * static_cast<float>(std::max(1.0, g.Altezza / kCircleScreenH));
 }
 
 // `top` 0 covers the top bar too; the card expansions keep it (their colour becomes the header
@@ -74,7 +81,7 @@ void CircleTransition::step() {
 }
 
 void CircleTransition::drawGui(Renderer& r) {
-  r.drawCircle(x, y, Raggio, ColoreCerchio, AlfaCerchio);
+  r.drawCircle(x, y, drawnRadius(g(), Raggio), ColoreCerchio, AlfaCerchio);
   if (style_.paintsSide) paintSideWhite(g(), r);
 }
 
@@ -103,7 +110,9 @@ void OBJ_ANIMAZIONE_CHALLANGE::step() {
   AlfaCerchio = lower(AlfaCerchio, 0.04f);
 }
 
-void OBJ_ANIMAZIONE_CHALLANGE::drawGui(Renderer& r) { r.drawCircle(x, y, Raggio, kit::kTealOverlay, AlfaCerchio); }
+void OBJ_ANIMAZIONE_CHALLANGE::drawGui(Renderer& r) {
+  r.drawCircle(x, y, drawnRadius(g(), Raggio), kit::kTealOverlay, AlfaCerchio);
+}
 
 void OBJ_ANIMA_RIPPLE_OVERLAY::step() {
   if (Raggio < kCovered) Raggio += kGrowth;
@@ -116,7 +125,7 @@ void OBJ_ANIMA_RIPPLE_OVERLAY::step() {
 }
 
 void OBJ_ANIMA_RIPPLE_OVERLAY::drawGui(Renderer& r) {
-  r.drawCircle(x, y, Raggio, ColoreCerchio, AlfaCerchio);
+  r.drawCircle(x, y, drawnRadius(g(), Raggio), ColoreCerchio, AlfaCerchio);
   paintSideWhite(g(), r);
 }
 

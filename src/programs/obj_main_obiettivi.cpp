@@ -60,7 +60,7 @@ void OBJ_MAIN_OBIETTIVI::globalRelease(float x, float y) {
   const Camera& cam = rt.camera();
   const double bandTop = static_cast<double>(cam.y) + kit::kTopBar;
   if (x > cam.x + gl.AreaSinistra / 2 && x < cam.x + gl.AreaSinistra && y > bandTop && y < bandTop + gl.HeaderH) {
-    rt.setRoomSize(ROOM_MAIN_STATISTICHE, static_cast<int>(gl.Larghezza), kStatisticsHeight);
+    setOpeningHeight(app(), ROOM_MAIN_STATISTICHE, kStatisticsHeight);
     rt.gotoRoom(ROOM_MAIN_STATISTICHE);
   }
 }

@@ -2,10 +2,14 @@
 // height, so the content column, the side menu and the bottom bars all fit the display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/screen_table.h"
 #include "harness.h"
 #include "kit/transitions.h"
 #include "settings/obj_setting.h"
+#include "transition_watch.h"
 
 namespace {
 
@@ -93,5 +97,73 @@ TEST(TallPhones, BottomBarsStandAtTheBottom) {
     EXPECT_NEAR(close->screenY, p.altezza - 90, 2);
     t.tap(static_cast<float>(p.larghezza / 2), static_cast<float>(p.altezza - 90));
     EXPECT_TRUE(t.runUntilRoom(ROOM_MAIN_HOME, 5));
+  }
+}
+
+// A circle changes the screen when it covers it: on a taller screen it is drawn larger, so the
+// new screen never shows at a corner the circle has not reached. Taps at the top (the menu's
+// HOME entry) and at the foot (a day's START bar) of each portrait display.
+TEST(TallPhones, CirclesCoverTheWholeScreenWhenTheyChangeIt) {
+  for (const Phone& p : kPhones) {
+    if (p.w > p.h) continue;
+    for (const bool start : {false, true}) {
+      SCOPED_TRACE(std::to_string(p.w) + "x" + std::to_string(p.h) + (start ? " START" : " HOME"));
+      TestApp t(phone(p));
+      ASSERT_TRUE(t.startUp());
+      const float w = static_cast<float>(p.larghezza), h = static_cast<float>(p.altezza);
+      CircleLife life;
+      if (start) {
+        t.g().GlobalProgrammaCorrente = "P74";
+        t.rt().gotoRoom(ROOM_MAIN_GIORNO_SINGOLO);
+        t.frames(15);
+        t.tap(static_cast<float>(t.g().AreaSinistra / 2), h - 49);
+        life = followCircle<OBJ_ANIMA_RIPPLE_START>(t);
+        EXPECT_EQ(life.changedTo, ROOM_PREPARATI);
+      } else {
+        t.rt().gotoRoom(ROOM_MAIN_GIORNO_SINGOLO);
+        t.frames(15);
+        const float entry = static_cast<float>((t.g().Altezza - 79) / 7);
+        t.tap((static_cast<float>(t.g().AreaSinistra) + w) / 2, 79 + entry / 2);
+        life = followCircle<OBJ_ANIMA_MENU>(t);
+        EXPECT_EQ(life.changedTo, ROOM_MAIN_HOME);
+      }
+      const int at = lastCircle(life.changeFrame, life.colour);
+      ASSERT_GE(at, 0);
+      const DrawCall& c = life.changeFrame[at];
+      for (const auto [cx, cy] : {std::pair{0.0f, 0.0f}, std::pair{w, 0.0f}, std::pair{0.0f, h}, std::pair{w, h}})
+        EXPECT_LE(std::hypot(cx - c.screenX, cy - c.screenY), c.radius) << "the corner " << cx << "," << cy << " shows through";
+    }
+  }
+}
+
+// Openers that size their target (the English statistics entry 1071, the diet entry 1030, the
+// goals header 1071) never leave it shorter than the display on a tall phone.
+TEST(TallPhones, AnOpenedScreenIsNeverShorterThanTheDisplay) {
+  struct Opener {
+    const char* what;
+    ScreenId from;
+    int label;  // side-menu entry, or -1: the goals header's right half
+    ScreenId target;
+    int asked;
+  };
+  const Opener openers[] = {{"STATISTICS", ROOM_MAIN_HOME, 4, ROOM_MAIN_STATISTICHE, 1071},
+                            {"DIET", ROOM_MAIN_HOME, 3, ROOM_DIETA_PERSONALIZZATA_SETTIMANA, 1030},
+                            {"goals header", ROOM_MAIN_OBIETTIVI, -1, ROOM_MAIN_STATISTICHE, 1071}};
+  for (const Phone& p : kPhones) {
+    if (p.w > p.h) continue;
+    for (const Opener& o : openers) {
+      SCOPED_TRACE(std::to_string(p.w) + "x" + std::to_string(p.h) + " " + o.what);
+      TestApp t(phone(p));  // in English
+      ASSERT_TRUE(t.startUp());
+      t.g().Auth = 1;
+      t.rt().gotoRoom(o.from);
+      t.frames(10);
+      const AppGlobals& g = t.g();
+      const float entry = static_cast<float>((g.Altezza - 79) / 7);
+      if (o.label >= 0) t.tap((static_cast<float>(g.AreaSinistra) + static_cast<float>(g.Larghezza)) / 2,
+                              79 + entry * (o.label + 0.5f));
+      else t.tap(static_cast<float>(g.AreaSinistra) * 0.75f, 79 + static_cast<float>(g.HeaderH) / 2);
+      EXPECT_EQ(t.rt().roomHeight(o.target), std::max(o.asked, static_cast<int>(p.altezza)));
+    }
   }
 }

@@ -66,7 +66,7 @@ class OBJ_PROVA_KIT_MAIN final : public Controller {
   void draw(Renderer& r) override {
     SCR_DRAW_IMMAGINE_HEAD(*this, band_, r);
     // The page slides over the band as the list scrolls.
-    const float bottom = std::max(static_cast<float>(runtime().roomHeight()), runtime().camera().y + 1024);
+    const float bottom = std::max(static_cast<float>(runtime().roomHeight()), runtime().camera().y + runtime().camera().height);
     r.drawRect(0, static_cast<float>(pageTop_), static_cast<float>(g().AreaSinistra), bottom, kWhite);
   }
 
