@@ -183,3 +183,38 @@ TEST(CommandBar, GetReadyScreenHasNoToggles) {
   EXPECT_EQ(p.g().StatoMusica, 1);
   EXPECT_FALSE(p.t().ini("Data_1.ini", "InfoBase", "StatoMusica").has_value());
 }
+
+// The player keeps its 1024-high layout on a taller display: the buttons and toggles stay on
+// their lines, the bar's grey band reaches down to the display's foot, and the pause page and
+// the leave question cover the whole display.
+TEST(CommandBar, OnATallPhoneItKeepsItsLinesAndItsOverlaysCoverTheDisplay) {
+  for (const int h : {1920, 2340, 2520}) {
+    SCOPED_TRACE(std::to_string(h));
+    Player p(Day{{{1, 0, 45}}}, {}, "en", false, 1080, h);
+    p.start();
+    p.frames(3);
+    const float W = static_cast<float>(p.g().Larghezza), H = static_cast<float>(p.g().Altezza);
+    EXPECT_FLOAT_EQ(H, 576.0f * static_cast<float>(h) / 1080);
+    const DrawCall* pause = p.t().text("PAUSE");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FLOAT_EQ(pause->screenY, 974) << "the buttons' line";
+    EXPECT_FLOAT_EQ(p.t().renderer().findSprite("SPR_MUSIC_ON")->screenY, Bar::kY);
+    // Whether a full-width fill of `colour` reaches from `top` (or above) to the foot.
+    auto filled = [&](Color colour, float top) {
+      for (const DrawCall& d : p.t().renderer().lastFrame())
+        if (d.kind == DrawCall::Kind::Rect && d.color == colour && d.screenX <= 0 && d.x2 >= W &&
+            d.screenY <= top && d.y2 >= H)
+          return true;
+      return false;
+    };
+    EXPECT_TRUE(filled(Color{240, 240, 240}, 924)) << "the bar's band";
+    p.tap(bar(p).pauseX(), Bar::kY);
+    ASSERT_EQ(p.t().rt().instanceCount("OBJ_PAUSA_RESTART"), 1);
+    EXPECT_TRUE(filled(p.g().ColoreHeader, 0)) << "the pause page";
+    p.tap(300, 300);
+    p.tap(bar(p).stopX(), Bar::kY);
+    ASSERT_EQ(p.t().rt().instanceCount("OBJ_VUOI_ABBANDONARE"), 1);
+    p.frame();
+    EXPECT_TRUE(filled(kWhite, 0)) << "the leave question's sheet";
+  }
+}
