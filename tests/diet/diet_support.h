@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "body_profile.h"
 #include "services/body_services.h"
 #include "core/screen_table.h"
 #include "harness.h"
@@ -15,20 +16,6 @@ inline std::unique_ptr<TestApp> dietApp(const std::string& lingua = "en", TestOp
   t->startUp();
   t->g().GlobalLingua = lingua;
   return t;
-}
-
-// The profile the calculator leaves for a man of 70 kg, 175 cm, 30, moderately active.
-inline ValueMap completeProfile(double target = 2628, const std::string& tipo = "NormoCalorica") {
-  return {{"Genere", std::string("Uomo")},
-          {"LivelloEsercizi", std::string("Esercizio_Moderato")},
-          {"PesoInKg", 70.0},
-          {"PesoInLb", 154.0},
-          {"AltezzaInCm", 175.0},
-          {"AltezzaFT", 5.0},
-          {"AltezzaIN", 9.0},
-          {"EtaInAnni", 30.0},
-          {"TipoDieta", tipo},
-          {"CalorieTarget", target}};
 }
 
 inline void setProfile(TestApp& t, const ValueMap& changes) { ASSERT_TRUE(body::changeProfile(t.app(), changes)); }
