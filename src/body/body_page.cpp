@@ -199,10 +199,8 @@ void BodyPage::choosePlan(Control plan) {
     return;
   // One ripple: nothing on the page acts again before the screen changes.
   PulsantiOff = 1;
-  Runtime& rt = runtime();
-  rt.setRoomSize(ROOM_DIETA_PERSONALIZZATA_SETTIMANA, rt.roomWidth(ROOM_DIETA_PERSONALIZZATA_SETTIMANA),
-                 static_cast<int>(kAltezzaDieta));
-  auto* ripple = rt.create<OBJ_ANIMA_RIPPLE_SINISTRA>(0, 200, -1);
+  setOpeningHeight(app(), ROOM_DIETA_PERSONALIZZATA_SETTIMANA, kAltezzaDieta);
+  auto* ripple = runtime().create<OBJ_ANIMA_RIPPLE_SINISTRA>(0, 200, -1);
   ripple->Stanza = ROOM_DIETA_PERSONALIZZATA_SETTIMANA;
   ripple->ColoreCerchio = g().ColoreHeader;
 }

@@ -4,6 +4,7 @@
 // keys are drawn. 16:9 runs alongside, as the layout every screen was first made for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,7 +164,10 @@ void openBodyPage(TestApp& t, ScreenId room) {
   openFrom(t, room);
 }
 
+// The plan opens the weekly diet as every diet entry does, at 1030 but never shorter than the display.
 void expectHighCaloriePlan(TestApp& t) {
+  EXPECT_EQ(t.rt().roomHeight(ROOM_DIETA_PERSONALIZZATA_SETTIMANA),
+            std::max(1030, static_cast<int>(t.g().Altezza)));
   EXPECT_TRUE(t.runUntilRoom(ROOM_DIETA_PERSONALIZZATA_SETTIMANA, 60)) << "on " << t.roomName();
   EXPECT_EQ(body::readProfile(t.app()).TipoDieta, "IperCalorica");
 }
