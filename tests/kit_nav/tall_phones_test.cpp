@@ -167,3 +167,48 @@ TEST(TallPhones, AnOpenedScreenIsNeverShorterThanTheDisplay) {
     }
   }
 }
+
+namespace {
+
+// Taps the text as the last frame drew it (the whole text first, else one holding it), after
+// checking that it stands whole on the display.
+void tapText(TestApp& t, std::string_view text) {
+  const DrawCall* d = nullptr;
+  for (const DrawCall* c : t.renderer().texts())
+    if (!d && c->name == text) d = c;
+  if (!d) d = t.text(text);
+  ASSERT_NE(d, nullptr) << "no \"" << text << "\" on " << t.roomName();
+  const TextBox b = t.renderer().box(*d);
+  EXPECT_GE(b.top, 0) << text;
+  EXPECT_LE(b.bottom, static_cast<float>(t.g().Altezza)) << text << " runs below the display";
+  t.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+}
+
+}  // namespace
+
+// A day played to its end and the screens after it, by taps on what the screens show.
+TEST(TallPhones, AWorkoutAndTheScreensAfterItByTaps) {
+  for (const Phone& p : kPhones) {
+    if (p.h <= 1920 || p.w > p.h) continue;
+    SCOPED_TRACE(std::to_string(p.w) + "x" + std::to_string(p.h));
+    TestApp t(phone(p));
+    ASSERT_TRUE(t.startUp());
+    t.g().GlobalProgrammaCorrente = "ProgrammaDebug";
+    t.rt().gotoRoom(ROOM_MAIN_GIORNO_SINGOLO);
+    t.frames(15);
+    tapText(t, "START");
+    ASSERT_TRUE(t.runUntilRoom(ROOM_FINALE, 1200)) << "on " << t.roomName();
+    t.frames(15);
+    struct Step {
+      const char* text;
+      ScreenId next;
+    };
+    for (const Step& s : {Step{"OK", ROOM_RIPETI_ALLENAMENTO}, Step{"STOP FOR NOW", ROOM_POST_ALLENAMENTO},
+                          Step{"I do not want", ROOM_POST_ALLENAMENTO}, Step{"NOT NOW", ROOM_FRASI_DA_CONDIVIDERE},
+                          Step{"NO THANKS", ROOM_MAIN_RISORSE}}) {
+      tapText(t, s.text);
+      EXPECT_TRUE(t.runUntilRoom(s.next, 60)) << s.text;
+      t.frames(30);
+    }
+  }
+}
