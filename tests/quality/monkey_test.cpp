@@ -4,8 +4,8 @@
 // complete body profile, a program half done), with the desktop social sandbox (friends, an
 // inbox of every kind of request) and an articles feed with pictures. Half the episodes open one
 // registered screen by number first, in turn, so every screen is built and played with; the
-// other half only tap, drag and press back from the first screen, and between them must reach
-// every screen a user reaches that way. After every event the stores must load with the values
+// other half only tap and drag from the first screen, with a curious finger that goes for what
+// it has not tried yet, and the run tells which screens a finger can reach they missed. After every event the stores must load with the values
 // their readers take, every frame asked for must have run (the app ends only from an exit
 // screen), no line may say a class, screen or asset is missing, and the app must not sit on a
 // screen whose input gates are closed with no dialog or drag to open them again.
@@ -62,6 +62,7 @@ const std::set<ScreenId> kNotReachedByTaps = {
 // A finger-only launch that stays this many events on one screen taps everything the screen
 // shows, in turn: a screen none of those taps leaves has no way out for a finger.
 constexpr long kStuckEvents = 60;
+constexpr int kSweepTaps = 200;
 // The sound test, a tester's page, is left by the back key only.
 const std::set<ScreenId> kLeftByBackKeyOnly = {ROOM_TESTA_SUONI};
 
@@ -140,6 +141,19 @@ struct Episode {
 
 // Tap-only launches that replay the way to a screen stop keeping ways longer than this.
 constexpr std::size_t kLongestWay = 240;
+// A curious finger drags a row under the top bar and header, or over the bottom bars, towards
+// the middle before it taps it; it gives up a text that this many drags did not bring in.
+constexpr float kBandTop = 160, kBandBottom = 160;
+constexpr int kSeeks = 10;
+// Replays in a row to a screen that tried none of its untried things before it is given up.
+constexpr int kStaleReplays = 3;
+// Frames a replayed launch waits, at most, for the gates of the screen it reached to open.
+constexpr int kSettleFrames = 60;
+// Events of a launch that replayed its way.
+constexpr long kReplayEvents = 50;
+// A page glides on after a drag, and a tap while it glides only stops it: a curious finger lets
+// it come to rest first.
+constexpr int kGlideFrames = 45;
 
 class Monkey {
  public:
@@ -150,11 +164,14 @@ class Monkey {
 
   // One random event and the frames after it; returns a failure description or empty.
   std::string step(long n) {
-    if (app_->app().ended() || ++eventsInEpisode_ > episodeEvents_ || playerEvents_ >= kPlayerEventsPerLaunch)
+    // A launch that replayed its way is shorter: it came to try what is new there.
+    const long events = replayedTo_ >= 0 ? std::min(episodeEvents_, kReplayEvents) : episodeEvents_;
+    if (app_->app().ended() || ++eventsInEpisode_ > events || playerEvents_ >= kPlayerEventsPerLaunch)
       nextEpisode();
     Runtime& rt = app_->rt();
     const long before = rt.frameCount();
     const ScreenId from = app_->room();
+    const long fromPlace = episode_.start < 0 ? place() : 0;
     const int expected = event(desc_);
     const long ran = rt.frameCount() - before;
     framesAsked_ += expected;
@@ -175,12 +192,24 @@ class Monkey {
       ++playerEventsTotal_;
     }
     built_.insert(app_->room());  // also when a prompt froze the log as the screen was built
-    if (episode_.start < 0 && !ways_.contains(app_->room()) && trail_.size() <= kLongestWay && !app_->app().ended()) {
-      Episode way = episode_;
-      way.way = trail_;
-      ways_.emplace(app_->room(), std::move(way));
+    if (episode_.start < 0 && !app_->app().ended() && !ways_.contains(place())) ++found_[fromPlace];
+    if (episode_.start < 0 && trail_.size() <= kLongestWay && !app_->app().ended()) {
+      // The shortest way to each place, so that replays are quick.
+      auto it = ways_.find(place());
+      const bool player = playerScreen(app_->room());
+      if (it == ways_.end() || (player ? progress() > wayProgress_[place()] : trail_.size() < it->second.way.size())) {
+        Episode way = episode_;
+        way.way = trail_;
+        if (player && it != ways_.end()) {
+          deeper_.insert(place());  // a replay from here goes on further in the workout
+          ++found_[place()];
+        }
+        ways_.insert_or_assign(place(), std::move(way));
+        wayProgress_[place()] = progress();
+      }
     }
     if (episode_.start < 0) byTaps_.insert(app_->room());
+    noteTargets();
     // The debug counters screen may write any number into the counters it shows.
     if (app_->room() == ROOM_DEBUG_RESETTA) watch_->rules.debugCounters = true;
     if (auto problems = watch_->check(); !problems.empty()) return where(n) + problems.front();
@@ -193,7 +222,9 @@ class Monkey {
     } else if (episode_.start < 0 && !playerScreen(stayRoom_) && !kLeftByBackKeyOnly.contains(stayRoom_) &&
                ++stayEvents_ > kStuckEvents) {
       // Random taps missed the way out for a while: tap everything the screen shows, in turn.
-      if (!sweep()) return where(n) + "no tap on anything " + app_->roomName() + " shows leads off it";
+      if (!sweep()) {
+        return where(n) + "no tap on anything " + app_->roomName() + " shows leads off it";
+      }
       stayRoom_ = -1;
     }
     // The gate rule, counted in frames of one screen.
@@ -232,8 +263,7 @@ class Monkey {
   }
 
   // Episodes cycle through the platforms, then the languages, then the two kinds of stores;
-  // every other one opens the next screen of the list, the rest only tap. One tap-only launch in
-  // eight is offline, and one in eight meets a login the network denies or fails.
+  // every other one opens the next screen of the list, the rest only tap.
   Episode plan(long i) {
     Episode e;
     static constexpr PlatformKind kPlatforms[] = {PlatformKind::Desktop, PlatformKind::Android, PlatformKind::Ios};
@@ -248,23 +278,139 @@ class Monkey {
       e.start = screens_[static_cast<std::size_t>(nextScreen_++) % screens_.size()];
     } else {
       const long tapOnly = i / 2;
-      e.online = tapOnly % 8 != 3;
-      if (tapOnly % 8 == 5) e.login = (tapOnly / 8) % 2 ? "deny" : "fail";
-      // Three of four go on from a screen an earlier tap-only launch reached, the one gone on
-      // from least often, by replaying that launch's inputs: deep screens get reached by taps too.
-      if (tapOnly % 4 != 0 && !ways_.empty()) {
-        ScreenId best = -1;
-        for (const auto& [room, way] : ways_)
-          if (best < 0 || wayUses_[room] < wayUses_[best]) best = room;
-        ++wayUses_[best];
-        const Episode* chosen = &ways_.at(best);
-        Episode again = *chosen;
-        again.start = -1;
-        return again;
-      }
+      // Three of four go on from a screen an earlier tap-only launch reached, by replaying that
+      // launch's inputs: deep screens get reached by taps too.
+      if (tapOnly % 4 != 0 && !ways_.empty()) return replay();
+      // The fresh ones: one in four offline, one in four meeting a login the network denies or
+      // fails (the launches that replay their ways meet the same).
+      const long fresh = tapOnly / 4;
+      e.online = fresh % 4 != 1;
+      if (fresh % 4 == 2) e.login = (fresh / 4) % 2 ? "deny" : "fail";
     }
     e.appSeed = rng_();
     return e;
+  }
+
+  // Where a finger is: the screen in a desktop build or on a phone (they lay screens out apart,
+  // and only desktop builds show the debug rows).
+  long place() const { return app_->room() * 2L + (episode_.platform == PlatformKind::Desktop ? 0 : 1); }
+  // How far a workout has gone: the way kept to a player screen is the one that got furthest in
+  // it, so that replays go on from deeper and deeper in the workout.
+  long progress() const { return app_->g().GlobalCicloCorrente * 1000L + app_->g().GlobalNumeroEsercizio; }
+
+  // The launch to replay: the way to a place that still shows things no finger tapped there,
+  // the one whose launches found new places most often, the shortest way first. A place whose
+  // untried things a few replays in a row did not lessen is given up (they only show in passing).
+  Episode replay() {
+    long best = -1;
+    for (const auto& [room, way] : ways_) {
+      if (untried(room) == 0 && !deeper_.contains(room)) continue;
+      // The place where a tap found a new place most often, then the shortest way.
+      auto better = [&] {
+        const long triedHere = static_cast<long>(tried_[room].size()), triedBest = static_cast<long>(tried_[best].size());
+        const long a = (found_[room] + 1) * (triedBest + 2), b = (found_[best] + 1) * (triedHere + 2);
+        if (a != b) return a > b;
+        return way.way.size() < ways_.at(best).way.size();
+      };
+      if (best < 0 || better()) best = room;
+    }
+    if (best < 0)  // everything shown has been tapped: the way gone on from least often
+      for (const auto& [room, way] : ways_)
+        if (best < 0 || wayUses_[room] < wayUses_[best]) best = room;
+    ++wayUses_[best];
+    replayedTo_ = best;
+    untriedBefore_ = untried(best);
+    deeper_.erase(best);
+    Episode again = ways_.at(best);
+    again.start = -1;
+    return again;
+  }
+
+  // What a finger can aim at on the last frame: texts inside the screen's width (also above or
+  // below it) and pictures on it, each named by its kind and its place in the frame's drawing
+  // order (the same in every language, however far the page is scrolled).
+  struct Target {
+    std::string key;
+    const DrawCall* call = nullptr;
+  };
+  std::vector<Target> targets() {
+    std::vector<Target> out;
+    int texts = 0, pictures = 0;
+    const float w = app_->rt().camera().width, h = app_->rt().camera().height;
+    for (const DrawCall& c : app_->renderer().lastFrame()) {
+      const bool text = c.kind == DrawCall::Kind::Text;
+      if (!text && c.kind != DrawCall::Kind::Sprite && c.kind != DrawCall::Kind::SpriteStretched) continue;
+      const int n = text ? texts++ : pictures++;
+      auto [x, y] = centre(c);
+      if (x < 0 || x > w || (!text && (y < 0 || y > h))) continue;
+      out.push_back({(text ? "T" : "S") + std::to_string(n), &c});
+    }
+    return out;
+  }
+
+  // Notes what the current screen shows, once its gates are open.
+  void noteTargets() {
+    if (episode_.start >= 0 || !inputOpen(app_->g()) || dialogOpen(app_->rt())) return;
+    std::set<std::string>& seen = seen_[place()];
+    for (const Target& t : targets()) seen.insert(t.key);
+  }
+
+  std::size_t untried(long room) {
+    std::size_t n = 0;
+    const std::set<std::string>& tried = tried_[room];
+    for (const std::string& k : seen_[room]) n += !tried.contains(k);
+    return n;
+  }
+
+  // A curious finger: a tap on something this screen shows that no finger has tapped here yet,
+  // the ones on the screen first; one above or below it (or under the fixed bands) is dragged
+  // towards the middle, and tapped once it shows. False when the screen has nothing untried.
+  bool curious(Input& in) {
+    if (!inputOpen(app_->g()) || dialogOpen(app_->rt())) return false;
+    const long room = place();
+    std::set<std::string>& tried = tried_[room];
+    const float h = app_->rt().camera().height;
+    std::vector<const Target*> shown, beyond;
+    const std::vector<Target> all = targets();
+    for (const Target& t : all) {
+      if (tried.contains(t.key)) continue;
+      const float y = centre(*t.call).second;
+      (y >= kBandTop && y <= h - kBandBottom ? shown : beyond).push_back(&t);
+    }
+    const std::vector<const Target*>& pool = shown.empty() ? beyond : shown;
+    if (pool.empty()) return false;
+    if (!settled_) {
+      in.kind = Input::Wait;
+      in.n = kGlideFrames;
+      return true;
+    }
+    const Target& t = *pool[static_cast<std::size_t>(ri(0, static_cast<int>(pool.size()) - 1))];
+    auto [x, y] = centre(*t.call);
+    // A text seen from afar more than a few times is given up: the page does not bring it in.
+    if (&pool == &shown || t.call->kind != DrawCall::Kind::Text || ++seeks_[{room, t.key}] > kSeeks) {
+      tried.insert(t.key);
+      in.kind = Input::Tap;
+      in.x1 = x;
+      in.y1 = y;
+      return true;
+    }
+    dragTowards(in, *t.call);
+    soughtKey_ = t.key;
+    return true;
+  }
+
+  // A slow drag that brings a text towards the middle, so the page does not fling past it.
+  void dragTowards(Input& in, const DrawCall& c) {
+    const float w = app_->rt().camera().width, h = app_->rt().camera().height;
+    // Both ends inside the content, off the fixed bands, where a drag scrolls the page.
+    const float dy = std::clamp(centre(c).second - h / 2, -h * 0.3f, h * 0.3f);
+    in.kind = Input::Drag;
+    in.x1 = in.x2 = w / 2;
+    in.y1 = h / 2 + dy;
+    in.y2 = h / 2 - dy;
+    in.n = 20;
+    in.pause = kGlideFrames;
+    sought_ = c.name;
   }
 
   TestOptions options() {
@@ -325,6 +471,11 @@ class Monkey {
   }
 
   void nextEpisode() {
+    if (replayedTo_ >= 0) {
+      if (untried(replayedTo_) < untriedBefore_) stale_[replayedTo_] = 0;
+      else if (++stale_[replayedTo_] >= kStaleReplays) tried_[replayedTo_].insert(seen_[replayedTo_].begin(), seen_[replayedTo_].end());
+      replayedTo_ = -1;
+    }
     app_.reset();
     sought_.clear();
     std::error_code ec;
@@ -365,6 +516,16 @@ class Monkey {
       apply(in, ignored);
       trail_.push_back(in);
     }
+    if (!episode_.way.empty() && !app_->app().ended()) {
+      // Let the screen reached settle (a transition, a loader) before the first curious tap.
+      Input settle;
+      while (settle.n < kSettleFrames && !inputOpen(app_->g()) && !app_->app().ended()) {
+        app_->frames(1);
+        ++settle.n;
+      }
+      if (settle.n > 0) trail_.push_back(settle);
+      curiousNext_ = true;
+    }
     app_->newFaults();  // the earlier launch was checked on the same way
     eventsInEpisode_ = 0;
     playerEvents_ = 0;
@@ -375,23 +536,31 @@ class Monkey {
   float rx() { return std::uniform_real_distribution<float>(0, static_cast<float>(app_->g().Larghezza))(rng_); }
   float ry() { return std::uniform_real_distribution<float>(0, 1024)(rng_); }
   int ri(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-  // Taps the middle of each text and picture the last frame shows on the screen, until the
+  // Taps the middle of each text, picture and plate the last frame shows on the screen, the
+  // frame looked at anew after every tap (a tap may close a keypad or open a menu), until the
   // screen changes; false when none changes it.
   bool sweep() {
     const ScreenId room = app_->room();
-    std::vector<std::pair<float, float>> points;
     const float w = app_->rt().camera().width, h = app_->rt().camera().height;
-    // Plates and icons drawn as shapes (the menu's bars) count too.
-    for (const DrawCall& c : app_->renderer().lastFrame()) {
-      if (c.kind == DrawCall::Kind::Line) continue;
-      auto [x, y] = centre(c);
-      if (x >= 0 && y >= 0 && x <= w && y <= h) points.emplace_back(x, y);
-    }
-    for (auto [x, y] : points) {
+    std::set<std::string> done;
+    for (int taps = 0; taps < kSweepTaps; ++taps) {
+      bool found = false;
       Input tap;
+      // Plates and icons drawn as shapes (the menu's bars) count too.
+      for (const DrawCall& c : app_->renderer().lastFrame()) {
+        if (c.kind == DrawCall::Kind::Line) continue;
+        auto [x, y] = centre(c);
+        if (x < 0 || y < 0 || x > w || y > h) continue;
+        char at[32];
+        std::snprintf(at, sizeof at, "%d %.0f %.0f ", static_cast<int>(c.kind), x, y);
+        if (!done.insert(at + c.name).second) continue;
+        tap.x1 = x;
+        tap.y1 = y;
+        found = true;
+        break;
+      }
+      if (!found) return false;
       tap.kind = Input::Tap;
-      tap.x1 = x;
-      tap.y1 = y;
       tap.pause = 10;
       std::string ignored;
       apply(tap, ignored);
@@ -427,14 +596,7 @@ class Monkey {
       if (c.screenX < 0 || c.screenX > w) continue;
       if (c.screenY < 0 || c.screenY > h) {
         if (episode_.start >= 0 || c.kind != DrawCall::Kind::Text) continue;
-        // A slow drag, so the page does not fling past it.
-        const float dy = std::clamp(c.screenY - h / 2, -h * 0.4f, h * 0.4f);
-        in.kind = Input::Drag;
-        in.x1 = in.x2 = w / 2;
-        in.y1 = h / 2 + dy;
-        in.y2 = h / 2 - dy;
-        in.n = 20;
-        sought_ = c.name;
+        dragTowards(in, c);
         return;
       }
       in.x1 = c.screenX + static_cast<float>(ri(-8, 8));
@@ -446,14 +608,18 @@ class Monkey {
   // After a drag towards a text: a tap on it when it now shows on the screen.
   bool tapSought(Input& in) {
     const std::string name = std::exchange(sought_, {});
+    const std::string key = std::exchange(soughtKey_, {});
     const float w = app_->rt().camera().width, h = app_->rt().camera().height;
     for (const DrawCall& c : app_->renderer().lastFrame()) {
       if (c.kind != DrawCall::Kind::Text || c.name != name) continue;
       auto [x, y] = centre(c);
       if (x < 0 || y < 0 || x > w || y > h) continue;
+      // An untried thing still under a fixed band waits for the next drag.
+      if (!key.empty() && (y < kBandTop || y > h - kBandBottom)) continue;
       in.kind = Input::Tap;
       in.x1 = x;
       in.y1 = y;
+      if (!key.empty()) tried_[place()].insert(key);
       return true;
     }
     return false;
@@ -464,14 +630,18 @@ class Monkey {
     Input in;
     in.pause = ri(0, 6);
     if (!sought_.empty() && tapSought(in)) return in;
+    // A launch that replayed its way taps what it has not tried where it arrived, until it leaves.
+    if (curiousNext_ && place() == replayedTo_ && curious(in)) return in;
+    curiousNext_ = false;
     // Tap-only launches use the finger alone: taps, drags and pauses, no back key.
     const int kind = episode_.start < 0 ? (ri(0, 19) < 19 ? ri(0, 71) : 99) : ri(0, 99);
     if (kind < 50) {
       in.kind = Input::Tap;
       in.x1 = rx();
       in.y1 = ry();
-      // Half the taps land on something the last frame drew, as a user taps what they see.
-      if (ri(0, 1) == 0) aim(in);
+      // Half the taps land on something the last frame drew, as a user taps what they see; a
+      // finger-only launch's on something not yet tapped on that screen when there is one.
+      if (ri(0, 1) == 0 && !(episode_.start < 0 && curious(in))) aim(in);
     } else if (kind < 72) {
       // Mostly the vertical flings and drags lists are made for, some sideways.
       in.kind = Input::Drag;
@@ -527,6 +697,7 @@ class Monkey {
     }
     desc = buf;
     app_->frames(in.pause);
+    settled_ = in.kind != Input::Drag || in.pause >= kGlideFrames;
     return frames + in.pause;
   }
 
@@ -548,8 +719,22 @@ class Monkey {
   std::set<ScreenId> built_, byTaps_;
   std::vector<std::string> opening_;
   std::vector<Input> trail_;           // the inputs of this launch so far (tap-only launches)
-  std::map<ScreenId, Episode> ways_;   // how a tap-only launch first reached each screen
-  std::map<ScreenId, long> wayUses_;   // launches that went on from there
+  // By place (a screen on a platform): the shortest way a tap-only launch took there, and the
+  // launches that went on from there.
+  std::map<long, Episode> ways_;
+  std::map<long, long> wayUses_;
+  std::map<long, long> found_;  // places first reached by a finger from there
+  std::map<long, long> wayProgress_;  // how far in a workout the way to a player screen got
+  std::set<long> deeper_;  // player places whose way got further since the last replay there
+  // What finger-only launches saw at each place, and what a curious finger tapped there.
+  std::map<long, std::set<std::string>> seen_, tried_;
+  std::map<std::pair<long, std::string>, int> seeks_;  // drags towards a text from afar
+  std::map<long, int> stale_;  // replays in a row that tried nothing new there
+  long replayedTo_ = -1;       // the place this launch's replay went to
+  std::size_t untriedBefore_ = 0;
+  bool curiousNext_ = false;
+  bool settled_ = true;  // no drag just before, or one long since
+  std::string soughtKey_;  // the untried thing the last drag brought towards the middle
   long playerEvents_ = 0, playerEventsTotal_ = 0, framesAsked_ = 0, framesRan_ = 0;
   std::string desc_;
   std::string sought_;  // a text the last drag brought towards the middle, tapped next
@@ -591,17 +776,25 @@ TEST(Monkey, RandomInputOverTheWholeAppKeepsItsInvariants) {
     if (monkey.built().count(r) == 0) missed += " " + name;
     else seen += " " + name + "(" + std::to_string(it == monkey.reached().end() ? 0 : it->second) + ")";
   }
+  // The finger-only launches: how many of the screens a finger can reach they reached.
   std::string notByTaps;
-  for (ScreenId r : registered)
-    if (!monkey.builtByTaps().contains(r) && !kNotReachedByTaps.contains(r)) {
-      const RoomInfo* info = monkey.app().rt().room(r);
-      notByTaps += " " + (info && !info->name.empty() ? info->name : std::to_string(r));
+  std::size_t reachable = 0, byFinger = 0;
+  for (ScreenId r : registered) {
+    if (kNotReachedByTaps.contains(r)) continue;
+    ++reachable;
+    if (monkey.builtByTaps().contains(r)) {
+      ++byFinger;
+      continue;
     }
-  std::printf("monkey: built %zu of %zu screens in %ld launches, %zu by taps alone; %ld of %ld frames ran; "
-              "%ld%% of the events in the player\n  built (events on it):%s\n  not built:%s\n  not reached by taps:%s\n",
-              monkey.built().size(), registered.size(), monkey.episodes(), monkey.builtByTaps().size(),
-              monkey.framesRan(), monkey.framesAsked(), monkey.playerEvents() * 100 / std::max(1L, events), seen.c_str(),
-              missed.c_str(), notByTaps.c_str());
+    const RoomInfo* info = monkey.app().rt().room(r);
+    notByTaps += " " + (info && !info->name.empty() ? info->name : std::to_string(r));
+  }
+  std::printf("monkey: built %zu of %zu screens in %ld launches; the finger alone reached %zu of the %zu it can "
+              "reach; %ld of %ld frames ran; %ld%% of the events in the player\n  built (events on it):%s\n"
+              "  not built:%s\n  not reached by the finger alone:%s\n",
+              monkey.built().size(), registered.size(), monkey.episodes(), byFinger, reachable, monkey.framesRan(),
+              monkey.framesAsked(), monkey.playerEvents() * 100 / std::max(1L, events), seen.c_str(), missed.c_str(),
+              notByTaps.c_str());
   if (failure.empty()) {
     EXPECT_EQ(missed, "") << "screens the run never built";
   }
