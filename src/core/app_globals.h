@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/screen_table.h"
+#include "core/palette.h"
 #include "platform/color.h"
 
 // The app-wide state: one flat record of named fields, alive for the whole run. Field names keep
@@ -32,7 +33,7 @@ struct AppGlobals {
   int Respiro = 1;
   int GlobalResetNotifiche = 1;
   int GlobalQualeMenu = 4;
-  Color ColoreBarraMenu{67, 67, 67};
+  Color ColoreBarraMenu = palette::kGrigioMenu;
   Color ColoreScritteMenu{255, 255, 255};
   int GlobalQualeBarraStart = 3;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "core/palette.h"
 #include "platform/color.h"
 
 class App;
@@ -15,7 +16,7 @@ class App;
 // default program GlobalProgrammaCorrente "P73".
 struct GlobalData {
   std::string_view CodiceAppID;
-  Color ColorePrincipaleApp{235, 63, 121};
+  Color ColorePrincipaleApp = palette::kFucsia;
   Color ColoreSfondoHome{127, 205, 195};
   std::string_view TitoloAPP;
   std::string_view FraseViraleAppicazione;

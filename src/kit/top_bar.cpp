@@ -5,7 +5,7 @@
 #include "kit/style.h"
 
 namespace {
-constexpr float kMiddle = 35.5f;  // (79 - 8) / 2
+constexpr float kMiddle = (kit::kTopBar - 8) / 2.0f;  // the logo's and the title's line
 }
 
 void OBJ_BARRA_SU::drawGui(Renderer& r) {
