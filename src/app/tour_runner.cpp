@@ -11,6 +11,7 @@
 #include "backends/headless/recording_audio.h"
 #include "core/app_globals.h"
 #include "core/stores.h"
+#include "engine/hit_rect.h"
 #include "backends/headless/fixed_calendar.h"
 #include "platform/ini_file.h"
 
@@ -72,9 +73,11 @@ bool matches(std::string_view pattern, std::string_view name) {
   return false;
 }
 
+// A point on a drawn rectangle's edge is covered by it.
 bool inside(float x, float y, float left, float top, float right, float bottom) {
-  return x >= std::min(left, right) && x <= std::max(left, right) && y >= std::min(top, bottom) &&
-         y <= std::max(top, bottom);
+  return HitRect::holdingEdges(std::min(left, right), std::min(top, bottom), std::max(left, right),
+                               std::max(top, bottom))
+      .contains(x, y);
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ const TextStyle& textFont() {
   return s;
 }
 
-void fillRect(Renderer& r, const BodyPage::Rect& k, Color c) {
-  r.drawSpriteStretched(kit::kSprPixel, 0, static_cast<float>(k.x), static_cast<float>(k.y), static_cast<float>(k.w),
-                        static_cast<float>(k.h), c);
+void fillRect(Renderer& r, const HitRect& k, Color c) {
+  r.drawSpriteStretched(kit::kSprPixel, 0, static_cast<float>(k.left), static_cast<float>(k.top),
+                        static_cast<float>(k.width()), static_cast<float>(k.height()), c);
 }
 
 // Text in the row's text column, left-aligned from its top, shrunk to stay left of the tick.
@@ -137,7 +137,7 @@ void BodyPage::layOut() {
     firstTitle = false;
   };
   auto place = [&](double h, double gap, double x = kMarginX, double width = 0) {
-    Rect r{x, y, width > 0 ? width : w, h};
+    const HitRect r = HitRect::ofSize(x, y, width > 0 ? width : w, h);
     bottom = y + h;
     y += h + gap;
     return r;
@@ -145,8 +145,8 @@ void BodyPage::layOut() {
 
   title(txt.TxtInserisciDati);
   const double half = w / 2 - 5;
-  rects_[Uomo] = Rect{kMarginX, y, half, kButtonH};
-  rects_[Donna] = Rect{kMarginX + half + 10, y, half, kButtonH};
+  rects_[Uomo] = HitRect::ofSize(kMarginX, y, half, kButtonH);
+  rects_[Donna] = HitRect::ofSize(kMarginX + half + 10, y, half, kButtonH);
   place(kButtonH, kButtonGap);
   for (Control c : {CambiaUnita, Peso, Altezza, Eta}) rects_[c] = place(kButtonH, kButtonGap);
   title(txt.TxtLivelloAttivita);
@@ -217,20 +217,21 @@ void BodyPage::globalRelease(float fx, float fy) {
     (void)body::changeProfile(a, ValueMap{{std::string(key), std::string(value)}});
     rt.restartRoom();
   };
-  if (rects_[Uomo].inside(x, y)) setKey(body::kGenere, body::kUomo);
-  else if (rects_[Donna].inside(x, y)) setKey(body::kGenere, body::kDonna);
-  else if (rects_[Peso].inside(x, y)) openKeypad(body::kPesoInKg);
-  else if (rects_[Altezza].inside(x, y)) openKeypad(body::kAltezzaInCm);
-  else if (rects_[Eta].inside(x, y)) openKeypad(body::kEtaInAnni);
-  else if (rects_[AttiviNo].inside(x, y)) setKey(body::kLivelloEsercizi, body::kEsercizioNo);
-  else if (rects_[AttiviLeggero].inside(x, y)) setKey(body::kLivelloEsercizi, body::kEsercizioLeggero);
-  else if (rects_[AttiviModerato].inside(x, y)) setKey(body::kLivelloEsercizi, body::kEsercizioModerato);
-  else if (rects_[AttiviIntenso].inside(x, y)) setKey(body::kLivelloEsercizi, body::kEsercizioIntenso);
-  else if (rects_[AttiviMoltoIntenso].inside(x, y)) setKey(body::kLivelloEsercizi, body::kEsercizioMoltoIntenso);
-  else if (DietePronte == 1 && rects_[PianoNormo].inside(x, y)) choosePlan(PianoNormo);
-  else if (DietePronte == 1 && rects_[PianoIper].inside(x, y)) choosePlan(PianoIper);
-  else if (DietePronte == 1 && rects_[PianoIpo].inside(x, y)) choosePlan(PianoIpo);
-  else if (rects_[CambiaUnita].inside(x, y)) rt.gotoRoom(ROOM_CAMBIA_UNITA);
+  if (rects_[Uomo].contains(x, y)) setKey(body::kGenere, body::kUomo);
+  else if (rects_[Donna].contains(x, y)) setKey(body::kGenere, body::kDonna);
+  else if (rects_[Peso].contains(x, y)) openKeypad(body::kPesoInKg);
+  else if (rects_[Altezza].contains(x, y)) openKeypad(body::kAltezzaInCm);
+  else if (rects_[Eta].contains(x, y)) openKeypad(body::kEtaInAnni);
+  else if (rects_[AttiviNo].contains(x, y)) setKey(body::kLivelloEsercizi, body::kEsercizioNo);
+  else if (rects_[AttiviLeggero].contains(x, y)) setKey(body::kLivelloEsercizi, body::kEsercizioLeggero);
+  else if (rects_[AttiviModerato].contains(x, y)) setKey(body::kLivelloEsercizi, body::kEsercizioModerato);
+  else if (rects_[AttiviIntenso].contains(x, y)) setKey(body::kLivelloEsercizi, body::kEsercizioIntenso);
+  else if (rects_[AttiviMoltoIntenso].contains(x, y))
+    setKey(body::kLivelloEsercizi, body::kEsercizioMoltoIntenso);
+  else if (DietePronte == 1 && rects_[PianoNormo].contains(x, y)) choosePlan(PianoNormo);
+  else if (DietePronte == 1 && rects_[PianoIper].contains(x, y)) choosePlan(PianoIper);
+  else if (DietePronte == 1 && rects_[PianoIpo].contains(x, y)) choosePlan(PianoIpo);
+  else if (rects_[CambiaUnita].contains(x, y)) rt.gotoRoom(ROOM_CAMBIA_UNITA);
 }
 
 void BodyPage::roomEnd() {
@@ -277,16 +278,16 @@ void BodyPage::drawButtons(Renderer& r) {
       {Eta, &eta, EtaInAnni != 0, nullptr, kWhite},
   };
   for (const Button& b : buttons) {
-    const Rect& k = rects_[b.c];
+    const HitRect& k = rects_[b.c];
     fillRect(r, k, b.set ? kTeal : kWhite);
-    const float cy = static_cast<float>(k.y + k.h / 2);
+    const float cy = static_cast<float>(k.top + k.height() / 2);
     // Centred, with room to spare beside the icon on the left and the tick on the right.
-    const float room = static_cast<float>(k.w - 2 * (b.icon ? kIconRoom : kTickRoom));
+    const float room = static_cast<float>(k.width() - 2 * (b.icon ? kIconRoom : kTickRoom));
     TextStyle s = textFont();
     s.scale = kit::shrinkToFit(r, *b.text, s, room, 0.5f);
-    r.drawText(static_cast<float>(k.x + k.w / 2), cy, *b.text, s);
-    if (b.icon) kit::drawCentred(app(), r, b.icon, static_cast<float>(k.x + 30), cy, 0, 0, b.iconColour);
-    const float right = static_cast<float>(k.x + k.w - 30);
+    r.drawText(static_cast<float>(k.left + k.width() / 2), cy, *b.text, s);
+    if (b.icon) kit::drawCentred(app(), r, b.icon, static_cast<float>(k.left + 30), cy, 0, 0, b.iconColour);
+    const float right = static_cast<float>(k.right - 30);
     if (b.c == CambiaUnita) kit::drawCentred(app(), r, kit::kSprChevron, right, cy, 0, 0, kVerde);
     else kit::drawCentred(app(), r, kit::kSprTick, right, cy, 0, 0, kWhite);
   }
@@ -308,21 +309,22 @@ void BodyPage::drawRows(Renderer& r) {
        &txt.Txt_AttiviMoltoIntenso_Sotto, kit::kRosa},
   };
   for (const Row& row : rows) {
-    const Rect& k = rects_[row.c];
+    const HitRect& k = rects_[row.c];
     fillRect(r, k, LivelloEsercizi == row.livello ? kTeal : kWhite);
-    const float cx = static_cast<float>(k.x + 48), cy = static_cast<float>(k.y + 58);
+    const float cx = static_cast<float>(k.left + 48), cy = static_cast<float>(k.top + 58);
     r.drawCircle(cx, cy, kCircleR, row.circle);
     kit::drawCentred(app(), r, "SPR_ICO_ATTIVITA", cx, cy, 0);
-    rowText(r, k.x, k.y + 20, *row.main, kit::kGrigioInchiostro, 1);
-    rowText(r, k.x, k.y + 60, *row.sotto, kBlu, kSmall);
-    kit::drawCentred(app(), r, kit::kSprTick, static_cast<float>(k.x + 370), static_cast<float>(k.y + 58), 0);
+    rowText(r, k.left, k.top + 20, *row.main, kit::kGrigioInchiostro, 1);
+    rowText(r, k.left, k.top + 60, *row.sotto, kBlu, kSmall);
+    kit::drawCentred(app(), r, kit::kSprTick, static_cast<float>(k.left + 370),
+                     static_cast<float>(k.top + 58), 0);
   }
 }
 
 void BodyPage::drawPlates(Renderer& r) {
   const bool ready = DietePronte == 1;
   struct Plate {
-    const Rect* k;
+    const HitRect* k;
     const std::string* label;
     double value;
     Color colour;
@@ -330,16 +332,16 @@ void BodyPage::drawPlates(Renderer& r) {
   for (const Plate& p : {Plate{&basale_, &txt.TxtBasale, MetabolismoBasale, kVerde},
                          Plate{&fabbisogno_, &txt.TxtFabbisogno, CalorieGiornaliereNecessarie, kBlu}}) {
     fillRect(r, *p.k, kWhite);
-    const float cx = static_cast<float>(p.k->x + 200);
+    const float cx = static_cast<float>(p.k->left + 200);
     TextStyle label = textFont();
-    label.scale = kit::shrinkToFit(r, *p.label, label, static_cast<float>(p.k->w - 20), 0.6f);
-    r.drawText(cx, static_cast<float>(p.k->y + 35), *p.label, label);
+    label.scale = kit::shrinkToFit(r, *p.label, label, static_cast<float>(p.k->width() - 20), 0.6f);
+    r.drawText(cx, static_cast<float>(p.k->top + 35), *p.label, label);
     const std::string value = ready ? numberToText(std::round(p.value)) : txt.TxtMancanoDati;
     TextStyle s{.font = ready ? "RobotoThinNumeri71" : "OpenSans18", .color = p.colour, .halign = HAlign::Center,
                 .valign = VAlign::Middle};
     // A value of many digits shrinks to the plate rather than run off it.
-    s.scale = kit::shrinkToFit(r, value, s, static_cast<float>(p.k->w - 20), 0.1f);
-    r.drawText(cx, static_cast<float>(p.k->y + 155), value, s);
+    s.scale = kit::shrinkToFit(r, value, s, static_cast<float>(p.k->width() - 20), 0.1f);
+    r.drawText(cx, static_cast<float>(p.k->top + 155), value, s);
   }
 }
 
@@ -358,20 +360,20 @@ void BodyPage::drawPlans(Renderer& r) {
       {PianoIper, &txt.TxtIperCalorica_Main, &txt.TxtIperCalorica_Sotto, kit::kRosa, "SPR_ICO_PLUS", 0},
   };
   for (const Plan& p : plans) {
-    const Rect& k = rects_[p.c];
+    const HitRect& k = rects_[p.c];
     fillRect(r, k, kWhite);
-    const float cx = static_cast<float>(k.x + 48), cy = static_cast<float>(k.y + 58);
+    const float cx = static_cast<float>(k.left + 48), cy = static_cast<float>(k.top + 58);
     r.drawCircle(cx, cy, kCircleR, p.circle);
     kit::drawCentred(app(), r, p.icon, cx, cy, 0, p.rotation);
-    rowText(r, k.x, k.y + 20, *p.main, kit::kGrigioInchiostro, 1);
+    rowText(r, k.left, k.top + 20, *p.main, kit::kGrigioInchiostro, 1);
     if (ready) {
-      rowText(r, k.x, k.y + 60, *p.sotto, kBlu, kSmall);
-      kit::drawCentred(app(), r, kit::kSprChevron, static_cast<float>(k.x + 370), cy, 0, 0, kGrigioChiaro);
+      rowText(r, k.left, k.top + 60, *p.sotto, kBlu, kSmall);
+      kit::drawCentred(app(), r, kit::kSprChevron, static_cast<float>(k.left + 370), cy, 0, 0, kGrigioChiaro);
     } else if (p.c != PianoIper) {
-      rowText(r, k.x, k.y + 55, *p.sotto, kBlu, kSmall);
-      rowText(r, k.x, k.y + 85, txt.TxtMancanoDati, kRosso, kSmall);
+      rowText(r, k.left, k.top + 55, *p.sotto, kBlu, kSmall);
+      rowText(r, k.left, k.top + 85, txt.TxtMancanoDati, kRosso, kSmall);
     } else {
-      rowText(r, k.x, k.y + 60, txt.TxtMancanoDati, kBlu, kSmall);
+      rowText(r, k.left, k.top + 60, txt.TxtMancanoDati, kBlu, kSmall);
     }
   }
 }

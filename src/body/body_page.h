@@ -7,6 +7,7 @@
 #include "services/body_services.h"
 #include "body/body_texts.h"
 #include "core/app_object.h"
+#include "engine/hit_rect.h"
 #include "engine/runtime.h"
 #include "kit/header.h"
 #include "kit/style.h"
@@ -23,10 +24,6 @@ class BodyPage : public AppObject, public KeypadOpener {
   static constexpr double kPageHeight = 2614;
   static constexpr double kAltezzaDieta = 1030;  // the weekly diet's height on every entry
 
-  struct Rect {
-    double x = 0, y = 0, w = 0, h = 0;
-    bool inside(double px, double py) const { return px > x && px < x + w && py > y && py < y + h; }
-  };
   // Controls, top to bottom.
   enum Control { Uomo, Donna, CambiaUnita, Peso, Altezza, Eta, AttiviNo, AttiviLeggero, AttiviModerato,
                  AttiviIntenso, AttiviMoltoIntenso, PianoIpo, PianoNormo, PianoIper, kControls };
@@ -44,7 +41,7 @@ class BodyPage : public AppObject, public KeypadOpener {
   void roomEnd() override;
   void draw(Renderer& r) override;
 
-  const Rect& rect(Control c) const { return rects_[c]; }
+  const HitRect& rect(Control c) const { return rects_[c]; }
   double pageEnd() const { return pageEnd_; }
 
   // The revised Harris-Benedict rate; 0 for a sex that is neither.
@@ -73,8 +70,8 @@ class BodyPage : public AppObject, public KeypadOpener {
   bool imperial() const;
 
   Variant variant_;
-  std::array<Rect, kControls> rects_{};
-  Rect basale_, fabbisogno_;
+  std::array<HitRect, kControls> rects_{};
+  HitRect basale_, fabbisogno_;
   double pageEnd_ = 0;
   PictureBand band_;
 };

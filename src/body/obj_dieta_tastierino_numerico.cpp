@@ -18,13 +18,14 @@ constexpr float kUnitsW = 250, kUnitsH = 50, kUnitsTop = 150;  // just under the
 constexpr float kCloseSide = 50;
 constexpr float kFieldW = 100, kFieldH = 50;
 
-void fill(Renderer& r, const KeyRect& k, Color c, float alpha = 1) {
-  r.drawSpriteStretched(kit::kSprPixel, 0, k.x, k.y, k.w, k.h, c, alpha);
+void fill(Renderer& r, const HitRect& k, Color c, float alpha = 1) {
+  r.drawSpriteStretched(kit::kSprPixel, 0, k.left, k.top, k.width(), k.height(), c, alpha);
 }
 
-void label(Renderer& r, const KeyRect& k, std::string_view text, Color c, std::string_view font = "OpenSans18") {
+void label(Renderer& r, const HitRect& k, std::string_view text, Color c,
+           std::string_view font = "OpenSans18") {
   TextStyle s{.font = font, .color = c, .halign = HAlign::Center, .valign = VAlign::Middle};
-  r.drawText(k.x + k.w / 2, k.y + k.h / 2, text, s);
+  r.drawText((k.left + k.right) / 2, (k.top + k.bottom) / 2, text, s);
 }
 
 // On one line; a text longer than `room` shrinks rather than run past the panel or its field.
@@ -46,7 +47,7 @@ KeypadLayout KeypadLayout::compute(float S, float keyH, float altezza, bool feet
   l.marginX = (S - (3 * l.keyW + 20)) / 2;
   l.firstY = altezza - 40 - 4 * l.keyH;
   auto key = [&](int row, int col, float w) {
-    return KeyRect{l.marginX + col * (l.keyW + kGap), l.firstY + row * (l.keyH + kGap), w, l.keyH};
+    return HitRect::ofSize(l.marginX + col * (l.keyW + kGap), l.firstY + row * (l.keyH + kGap), w, l.keyH);
   };
   // 7 8 9 / 4 5 6 / 1 2 3 / 0 (two columns wide) and the point.
   for (int d = 1; d <= 9; ++d) l.digits[d] = key(2 - (d - 1) / 3, (d - 1) % 3, l.keyW);
@@ -55,15 +56,16 @@ KeypadLayout KeypadLayout::compute(float S, float keyH, float altezza, bool feet
 
   const float okW = 1.5f * l.keyW + 5;
   const float okTop = l.firstY - kGap - l.keyH;
-  l.ok = {l.marginX, okTop, okW, l.keyH};
-  l.reset = {l.marginX + okW + kGap, okTop, okW, l.keyH};
+  l.ok = HitRect::ofSize(l.marginX, okTop, okW, l.keyH);
+  l.reset = HitRect::ofSize(l.marginX + okW + kGap, okTop, okW, l.keyH);
   l.typedY = okTop - 50;
   l.promptY = okTop - 100;
-  l.close = {S - l.marginX - kCloseSide, l.promptY - (feetInches ? 50 : 20), kCloseSide, kCloseSide};
-  l.units = {S - kUnitsW, kUnitsTop, kUnitsW, kUnitsH};
+  l.close =
+      HitRect::ofSize(S - l.marginX - kCloseSide, l.promptY - (feetInches ? 50 : 20), kCloseSide, kCloseSide);
+  l.units = HitRect::ofSize(S - kUnitsW, kUnitsTop, kUnitsW, kUnitsH);
   if (feetInches) {
-    l.feet = {S / 2 - 105, okTop - 70, kFieldW, kFieldH};
-    l.inches = {S / 2 + 5, okTop - 70, kFieldW, kFieldH};
+    l.feet = HitRect::ofSize(S / 2 - 105, okTop - 70, kFieldW, kFieldH);
+    l.inches = HitRect::ofSize(S / 2 + 5, okTop - 70, kFieldW, kFieldH);
     l.fieldTextY = okTop - 47;
   }
   return l;
@@ -86,14 +88,14 @@ void NumericKeypad::globalRelease(float x, float y) {
   y -= runtime().camera().y;
   const KeypadLayout& l = layout_;
   for (int d = 1; d <= 9; ++d)
-    if (l.digits[d].inside(x, y)) field() += static_cast<char>('0' + d);
-  if (l.digits[0].inside(x, y)) field() += '0';
-  if (l.point.inside(x, y)) field() += '.';
-  if (l.ok.inside(x, y)) pressOk();
-  if (l.reset.inside(x, y)) field().clear();
-  if (l.close.inside(x, y)) runtime().restartRoom();
+    if (l.digits[d].contains(x, y)) field() += static_cast<char>('0' + d);
+  if (l.digits[0].contains(x, y)) field() += '0';
+  if (l.point.contains(x, y)) field() += '.';
+  if (l.ok.contains(x, y)) pressOk();
+  if (l.reset.contains(x, y)) field().clear();
+  if (l.close.contains(x, y)) runtime().restartRoom();
   fieldTaps(x, y);
-  if (l.units.inside(x, y)) runtime().gotoRoom(ROOM_CAMBIA_UNITA);
+  if (l.units.contains(x, y)) runtime().gotoRoom(ROOM_CAMBIA_UNITA);
 }
 
 bool NumericKeypad::record(double v) {
@@ -124,7 +126,7 @@ void NumericKeypad::drawTyped(Renderer& r) { centredText(r, layout_.S / 2, layou
 
 void NumericKeypad::drawGui(Renderer& r) {
   const KeypadLayout& l = layout_;
-  fill(r, KeyRect{0, 0, l.S, static_cast<float>(g().Altezza)}, kBlack, 0.9f);
+  fill(r, HitRect{0, 0, l.S, static_cast<float>(g().Altezza)}, kBlack, 0.9f);
   fill(r, l.ok, kit::kVerdeScuro);
   label(r, l.ok, "OK", kWhite);
   fill(r, l.reset, kit::kRosso);
@@ -140,9 +142,10 @@ void NumericKeypad::drawGui(Renderer& r) {
   drawFields(r);
   drawTyped(r);
   // The prompt stops short of the close square on its right.
-  centredText(r, l.S / 2, l.promptY, Testo, 2 * (l.close.x - l.S / 2) - 10);
+  centredText(r, l.S / 2, l.promptY, Testo, 2 * (l.close.left - l.S / 2) - 10);
   fill(r, l.close, kit::kRosa);
-  kit::drawCentred(app(), r, "SPR_ICO_CLOSE", l.close.x + l.close.w / 2, l.close.y + l.close.h / 2, 0);
+  kit::drawCentred(app(), r, "SPR_ICO_CLOSE", (l.close.left + l.close.right) / 2,
+                   (l.close.top + l.close.bottom) / 2, 0);
   fill(r, l.units, kit::kGrigioScuro);
   label(r, l.units, TxtCambiaUnita, kWhite, "OpenSans14bold");
 }
@@ -150,8 +153,8 @@ void NumericKeypad::drawGui(Renderer& r) {
 // ---- feet and inches ----
 
 void OBJ_DIETA_TASTIERINO_NUMERICO_FT_IN::fieldTaps(float x, float y) {
-  if (layout_.feet.inside(x, y)) QualeCampo = "FT";
-  if (layout_.inches.inside(x, y)) QualeCampo = "IN";
+  if (layout_.feet.contains(x, y)) QualeCampo = "FT";
+  if (layout_.inches.contains(x, y)) QualeCampo = "IN";
 }
 
 void OBJ_DIETA_TASTIERINO_NUMERICO_FT_IN::drawFields(Renderer& r) {

@@ -3,25 +3,20 @@
 #include <string>
 
 #include "core/app_object.h"
+#include "engine/hit_rect.h"
 #include "platform/color.h"
 
 // The numeric keypads on which the user types one body value. All five share one layout,
 // computed at creation from the panel width S and the key height, and one release handler;
 // the variants differ only in S, the key height, the feet-and-inches fields and what OK records.
 
-struct KeyRect {
-  float x = 0, y = 0, w = 0, h = 0;
-  // Strictly inside: a release on an edge does nothing.
-  bool inside(float px, float py) const { return px > x && px < x + w && py > y && py < y + h; }
-};
-
 struct KeypadLayout {
   float S = 0, keyW = 0, keyH = 0, marginX = 0, firstY = 0;
-  std::array<KeyRect, 10> digits;  // by digit
-  KeyRect point, ok, reset, close, units;
+  std::array<HitRect, 10> digits;  // by digit
+  HitRect point, ok, reset, close, units;
   float typedY = 0, promptY = 0;
   // Feet-and-inches keypad only.
-  KeyRect feet, inches;
+  HitRect feet, inches;
   float fieldTextY = 0;
 
   // `keyH` <= 0 gives square keys.

@@ -31,27 +31,25 @@ void OBJ_DEBUG_RESETTA::readStore() {
   labels_[kEsci] = "ESCI";
 }
 
-int OBJ_DEBUG_RESETTA::barAt(float sx, float sy, bool& left, bool& right) const {
-  const float w = static_cast<float>(g().Larghezza), mid = w / 2;
-  left = sx > kBarX && sx < mid;
-  right = sx > mid && sx < w - kBarX;
-  for (int k = 0; k < kBarre; ++k) {
-    const float top = kBarTop + k * kBarStep;
-    if (sy > top && sy < top + kBarH) return k;
-  }
-  return -1;
+HitRect OBJ_DEBUG_RESETTA::barPart(int bar, double left, double right) {
+  const float top = kBarTop + bar * kBarStep;
+  return {left, top, right, top + kBarH};
 }
 
 void OBJ_DEBUG_RESETTA::globalRelease(float x, float y) {
   const Camera& cam = runtime().camera();
-  bool left = false, right = false;
-  const int bar = barAt(x - cam.x, y - cam.y, left, right);
-  if (bar < 0) return;
-  if (bar == kEsci) {
-    if (x - cam.x > kBarX && x - cam.x < g().Larghezza - kBarX) runtime().gotoRoom(ROOM_MAIN_HOME);
-    return;
+  const float sx = x - cam.x, sy = y - cam.y;
+  const float w = static_cast<float>(g().Larghezza), mid = w / 2;
+  for (int k = 0; k < kBarre; ++k) {
+    // ESCI is one button; the other bars' halves lower and raise, the line between them does neither.
+    if (k == kEsci) {
+      if (barPart(k, kBarX, g().Larghezza - kBarX).contains(sx, sy)) runtime().gotoRoom(ROOM_MAIN_HOME);
+    } else if (barPart(k, kBarX, mid).contains(sx, sy)) {
+      change(k, false);
+    } else if (barPart(k, mid, w - kBarX).contains(sx, sy)) {
+      change(k, true);
+    }
   }
-  if (left || right) change(bar, right);
 }
 
 void OBJ_DEBUG_RESETTA::change(int bar, bool raise) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app_object.h"
+#include "engine/hit_rect.h"
 
 // ROOM_DEBUG_RESETTA (107), reached only through the hidden hold gate: five bars that lower
 // (left half) or raise (right half) the rating-prompt flag, the count of finished workouts, one
@@ -20,8 +21,8 @@ class OBJ_DEBUG_RESETTA final : public Controller {
   void drawGui(Renderer& r) override;
 
   std::string QualContatore;
-  // The bar under a screen point (0-4), -1 for none; `left` tells the half (false on the line).
-  int barAt(float sx, float sy, bool& left, bool& right) const;
+  // The part of a bar (0-4) from screen x `left` to `right`.
+  static HitRect barPart(int bar, double left, double right);
   const std::string& label(int bar) const { return labels_[bar]; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "core/analytics.h"
 #include "core/screen_table.h"
+#include "engine/hit_rect.h"
 #include "kit/cards.h"
 #include "kit/draw.h"
 #include "kit/list_rows.h"
@@ -106,7 +107,7 @@ void OBJ_ITEM_ANTEPRIMA_ELENCO_DEBUG::timer(int n) {
 void OBJ_ITEM_ANTEPRIMA_ELENCO_DEBUG::globalRelease(float px, float py) {
   if (!inputOpen(g())) return;
   for (const ClipButton& b : buttons_) {
-    if (px > b.x && px < b.x + kButton && py > b.y && py < b.y + kButton) {
+    if (HitRect{b.x, b.y, b.x + kButton, b.y + kButton}.contains(px, py)) {
       app().audio().stopAll();
       app().audio().play(b.clip, 1, false);
       return;

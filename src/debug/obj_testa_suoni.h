@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/app_object.h"
+#include "engine/hit_rect.h"
 
 // ROOM_TESTA_SUONI (78): every spoken clip of every exercise of the catalogue, one line per
 // language (en, es, it) of up to four buttons (name, can't-keep-up hint, two tips) followed by
@@ -37,7 +38,10 @@ class OBJ_PULSANTE_TEST_SOUND final : public AppObject {
   void draw(Renderer& r) override;
 
  private:
-  bool inside(float px, float py) const { return px >= x && px < x + kW && py >= y && py < y + kH; }
+  // Buttons of the grid touch: each owns its left and top edge.
+  bool inside(float px, float py) const {
+    return HitRect::holdingTopLeftOfSize(x, y, kW, kH).contains(px, py);
+  }
 };
 
 // The exercise's icon at 0.9 of its size, centred on its position; nothing when it is missing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/hit_rect.h"
 #include "engine/runtime.h"
 
 void Instance::draw(Renderer& r) {
@@ -49,5 +50,6 @@ bool Instance::contains(float px, float py) const {
     top = std::min(y1, y2);
     bottom = std::max(y1, y2);
   }
-  return px >= left && px < right && py >= top && py < bottom;
+  // Instances laid edge to edge never share a press: each owns its left and top edge.
+  return HitRect::holdingTopLeft(left, top, right, bottom).contains(px, py);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/build_settings.h"
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "kit/screen_frame.h"
@@ -113,7 +114,7 @@ void OBJ_ITEM_FINE::create() { width = g().Larghezza - 50; }
 
 void OBJ_ITEM_FINE::globalRelease(float px, float py) {
   const AppGlobals& gl = g();
-  if (gl.PulsantiAttivi != 1 || !(px >= x && px < x + width && py >= y && py < y + 110)) return;
+  if (gl.PulsantiAttivi != 1 || !HitRect::holdingTopLeftOfSize(x, y, width, 110).contains(px, py)) return;
   const double camY = runtime().camera().y;
   if (!ContentBand{camY + 119, camY + gl.Altezza - 174}.contains(py)) return;
   openContentLink(app(), LinkApp);

@@ -1,6 +1,7 @@
 #include "home/obj_no_regalo.h"
 
 #include "core/config.h"
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "core/screen_table.h"
@@ -43,12 +44,12 @@ void OBJ_NO_REGALO::create() {
 }
 
 void OBJ_NO_REGALO::globalRelease(float px, float py) {
-  if (!(px > kButtonX && px < kActiveRight)) return;
-  if (py > kButtonY[0] && py < kButtonY[0] + kButtonH) {
+  auto button = [](int k) { return HitRect{kButtonX, kButtonY[k], kActiveRight, kButtonY[k] + kButtonH}; };
+  if (button(0).contains(px, py)) {
     openContentLink(app(), SCR_DATA_LINK_ESTERNI(app()).TxtLinkFacebook, "_blank");
-  } else if (py > kButtonY[1] && py < kButtonY[1] + kButtonH) {
+  } else if (button(1).contains(px, py)) {
     runtime().restartRoom();
-  } else if (py > kButtonY[2] && py < kButtonY[2] + kButtonH) {
+  } else if (button(2).contains(px, py)) {
     runtime().gotoRoom(ROOM_MAIN_HOME);
   }
 }

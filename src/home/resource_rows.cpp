@@ -3,6 +3,7 @@
 #include "core/analytics.h"
 #include "core/build_settings.h"
 #include "core/app.h"
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "home/content_links.h"
@@ -20,10 +21,6 @@ constexpr const char* kBadgeIos = "SPR_BADGE_IOS";
 constexpr const char* kBadgeVideo = "SPR_BADGE_VIDEO";
 constexpr const char* kAppListFile = "EXTRA/INI_LISTA_APP.ini";
 constexpr const char* kVideoListFile = "EXTRA/INI_LISTA_VIDEO.ini";
-
-bool inside(float px, float py, double x, double y, double w, double h) {
-  return px >= x && px < x + w && py >= y && py < y + h;
-}
 
 // The link of an app for this platform: the store page on phones, the web page elsewhere.
 std::string appLink(App& app, const IniFile& ini, std::string_view lingua, const std::string& key) {
@@ -126,7 +123,7 @@ void LinkCard::step() {
 
 void LinkCard::globalRelease(float px, float py) {
   const AppGlobals& gl = g();
-  if (!inputOpen(gl) || !inside(px, py, x, y, width, height)) return;
+  if (!inputOpen(gl) || !HitRect::holdingTopLeftOfSize(x, y, width, height).contains(px, py)) return;
   const double camY = runtime().camera().y;
   if (!ContentBand{camY + 119, camY + gl.Altezza}.contains(py)) return;
   pressedFrames_ = kPressedFrames;
@@ -202,7 +199,7 @@ void OBJ_ITEM_APP::setup() { height = AltezzaTesto + 170; }
 
 void OBJ_ITEM_APP::globalRelease(float px, float py) {
   const AppGlobals& gl = g();
-  if (gl.PulsantiAttivi != 1 || !inside(px, py, x, y, width, height)) return;
+  if (gl.PulsantiAttivi != 1 || !HitRect::holdingTopLeftOfSize(x, y, width, height).contains(px, py)) return;
   const double camY = runtime().camera().y;
   if (!ContentBand{camY + 119, camY + gl.Altezza - 100}.contains(py)) return;
   if (LinkApp == "none" || LinkApp.empty()) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "kit/list_rows.h"
@@ -48,8 +49,9 @@ bool OBJ_CERCHIO_BUTTON::inside(float px, float py) const {
     px -= cam.x;
     py -= cam.y;
   }
-  return std::fabs(px - static_cast<float>(CerchioX)) < kHalfSquare &&
-         std::fabs(py - static_cast<float>(CerchioY)) < kHalfSquare;
+  return HitRect{CerchioX - kHalfSquare, CerchioY - kHalfSquare, CerchioX + kHalfSquare,
+                 CerchioY + kHalfSquare}
+      .contains(px, py);
 }
 
 void OBJ_CERCHIO_BUTTON::globalPress(float px, float py) {

@@ -60,7 +60,7 @@ void OBJ_HEADER::drawGui(Renderer& r) {
 void SCR_DRAW_IMMAGINE_HEAD(AppObject& caller, const PictureBand& band, Renderer& r) {
   if (band.ImmagineHead.empty() || band.ImmagineHead == "none") return;
   const AppGlobals& g = caller.g();
-  const float top = caller.runtime().camera().y / 2 + kit::kTopBar + static_cast<float>(g.HeaderH);
+  const float top = caller.runtime().camera().y / 2 + static_cast<float>(kit::contentTop(g));
   const float h = static_cast<float>(band.AltezzaImmagineHead);
   const float w = static_cast<float>(g.AreaSinistra);
   r.drawRect(0, top, w, top + h, band.ColoreImmagineHead, 0.5f);

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/fixed_bands.h"
 #include "kit/style.h"
 
 namespace {
-
-bool insideRect(float px, float py, float x, float y, double w, double h) {
-  return px >= x && px < x + w && py >= y && py < y + h;
-}
 
 // Creators' text heights: OpenSans18 with the rows' 30-unit lines.
 TextStyle rowText(Color c, float alpha, double wrap) {
@@ -58,7 +55,7 @@ void OBJ_ITEM_SETTING::step() {
 }
 
 void OBJ_ITEM_SETTING::globalRelease(float px, float py) {
-  if (!inputOpen(g()) || !insideRect(px, py, x, y, width, height())) return;
+  if (!inputOpen(g()) || !HitRect::holdingTopLeftOfSize(x, y, width, height()).contains(px, py)) return;
   if (!onScrollingContent(app(), py)) return;
   flash_.raise();
   if (!VariabileTemporanea.empty()) g().VariabileTemporanea = VariabileTemporanea;
@@ -108,7 +105,9 @@ void OBJ_ITEM_SOCIAL::step() {
 }
 
 void OBJ_ITEM_SOCIAL::globalRelease(float px, float py) {
-  if (!inputOpen(g()) || !insideRect(px, py, x, y, width, AltezzaItem) || !onScrollingContent(app(), py)) return;
+  if (!inputOpen(g()) || !HitRect::holdingTopLeftOfSize(x, y, width, AltezzaItem).contains(px, py) ||
+      !onScrollingContent(app(), py))
+    return;
   const double camY = runtime().camera().y, a = g().Altezza;
   if (ContentBand{50, camY + a - 140}.contains(py)) flash_.raise();
   // The row acts only below the top bar and header and above the screen's fixed bottom.

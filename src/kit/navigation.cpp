@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/config.h"
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/scrollers.h"
 #include "kit/style.h"
@@ -31,7 +32,7 @@ ScreenId notSelf(App& app, ScreenId target) {
 bool inArrowZone(App& app, float x, float y) {
   const Camera& cam = app.runtime().camera();
   const float top = cam.y + kit::kTopBar;
-  return x > cam.x && x < cam.x + kArrowZoneWidth && y > top && y < top + app.globals().HeaderH;
+  return HitRect{cam.x, top, cam.x + kArrowZoneWidth, top + app.globals().HeaderH}.contains(x, y);
 }
 
 void goToScreenArg(App& app, Instance* caller, int number, const char* lingua) {
@@ -108,7 +109,10 @@ void OBJ_CHIUDI::step() {
 void OBJ_CHIUDI::globalPress(float x, float y) {
   if (!gatesOpen(g())) return;
   const Camera& cam = runtime().camera();
-  if (std::fabs(x - cam.x - cx_) <= kCloseHalf && std::fabs(y - (cam.y + cy_)) <= kCloseHalf) flashRising_ = true;
+  const float cx = cam.x + cx_, cy = cam.y + cy_;
+  if (HitRect::holdingEdges(cx - kCloseHalf, cy - kCloseHalf, cx + kCloseHalf, cy + kCloseHalf)
+          .contains(x, y))
+    flashRising_ = true;
 }
 
 void OBJ_CHIUDI::globalRelease(float x, float y) {
@@ -154,9 +158,10 @@ bool SCR_PREMI_FRECCIA_BACK_BIG(App& app, float x, float y, Color colour, std::s
 
 bool SCR_PREMI_CHIUDI(App& app, float x, float y) {
   const Camera& cam = app.runtime().camera();
-  const bool inX = x >= cam.x + 10 && x <= cam.x + app.globals().AreaSinistra - 10;
-  const bool inY = y >= cam.y + cam.height - 70 && y <= cam.y + cam.height - 10;
-  if (!inX || !inY) return false;
+  if (!HitRect::holdingEdges(cam.x + 10, cam.y + cam.height - 70, cam.x + app.globals().AreaSinistra - 10,
+                             cam.y + cam.height - 10)
+           .contains(x, y))
+    return false;
   SCR_MENU_TOUCH(app, ROOM_MAIN_HOME, kit::kRosa);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/list_rows.h"
 #include "kit/overlay_frame.h"
@@ -80,8 +81,9 @@ void OverlayListScreen::globalRelease(float x, float y) {
   if (!inputOpen(g())) return;
   const OverlayCard c = card();
   const Camera& cam = runtime().camera();
-  if (x > cam.x + c.left + look.buttonInset && x < cam.x + c.right - look.buttonInset && y > cam.y + buttonTop() &&
-      y < cam.y + buttonBottom())
+  if (HitRect{cam.x + c.left + look.buttonInset, cam.y + buttonTop(), cam.x + c.right - look.buttonInset,
+              cam.y + buttonBottom()}
+          .contains(x, y))
     bottomButton();
 }
 

@@ -1,5 +1,6 @@
 #include "kit/prompt_card.h"
 
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 
@@ -67,8 +68,7 @@ void PromptCard::draw(Renderer& r, App& app, std::string_view title, std::string
 }
 
 PromptCard::Button PromptCard::hit(float sx, float sy) const {
-  if (sx <= X + 10 || sx >= X + W - 30) return kNone;
-  if (sy > firstTop && sy < firstBottom) return kFirst;
-  if (sy > secondTop && sy < secondBottom) return kSecond;
+  if (HitRect{X + 10, firstTop, X + W - 30, firstBottom}.contains(sx, sy)) return kFirst;
+  if (HitRect{X + 10, secondTop, X + W - 30, secondBottom}.contains(sx, sy)) return kSecond;
   return kNone;
 }

@@ -1,5 +1,6 @@
 #include "kit/start_bar.h"
 
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/list_rows.h"
 #include "kit/style.h"
@@ -36,9 +37,9 @@ void OBJ_BARRA_START::globalPress(float px, float py) {
   if (!inputOpen(g())) return;
   const Camera& cam = runtime().camera();
   // The hit band is the bottom AltezzaPulsante of the column in every look.
-  const bool inBand = py > cam.y + cam.height - AltezzaPulsante && py < cam.y + cam.height;
-  const bool inColumn = px > cam.x && px < cam.x + g().AreaSinistra;
-  if (!inBand || !inColumn) return;
+  if (!HitRect{cam.x, cam.y + cam.height - AltezzaPulsante, cam.x + g().AreaSinistra, cam.y + cam.height}
+           .contains(px, py))
+    return;
   Hover = 1;
   g().GlobalNumeroEsercizio = 1;  // the workout starts at its first exercise
   app().routines().run(ScriptTransizione, app(), this);

@@ -1,5 +1,8 @@
 #include "player/obj_barra_comandi.h"
 
+#include <limits>
+
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "core/stores.h"
@@ -14,17 +17,12 @@ constexpr float kShadow[5] = {0.3f, 0.2f, 0.1f, 0.05f, 0.02f};
 constexpr float kOverlayDepth = -1000;  // over the whole screen, under the transitions
 constexpr float kBarDepth = -20;
 
-struct Zone {
-  float x1, y1, x2, y2;
-  bool holds(float x, float y) const { return x > x1 && x < x2 && y > y1 && y < y2; }  // bounds excluded
-};
-
-Zone stopZone(double w) {
+HitRect stopZone(double w) {
   const float W = static_cast<float>(w);
   return {W - 20 - W / 4, OBJ_BARRA_COMANDI::kButtonTop, W - 20,
           OBJ_BARRA_COMANDI::kButtonTop + OBJ_BARRA_COMANDI::kButtonH};
 }
-Zone pauseZone(double w) {
+HitRect pauseZone(double w) {
   const float W = static_cast<float>(w);
   return {W - 30 - W / 2, OBJ_BARRA_COMANDI::kButtonTop, W - 30 - W / 4,
           OBJ_BARRA_COMANDI::kButtonTop + OBJ_BARRA_COMANDI::kButtonH};
@@ -33,17 +31,20 @@ Zone pauseZone(double w) {
 // The toggles' x ranges on the line y 974: music, breathing, voice, 73 apart from x 5. No
 // screen is narrower than 576, so the pause button (from x 258) never reaches them.
 constexpr float kToggleLeft = 5, kToggleStep = 73, kToggleW = 70;
+// The toggles take every release below their line.
+constexpr double kBelowEverything = std::numeric_limits<double>::infinity();
 
 float toggleX(int i) { return kToggleLeft + i * kToggleStep; }
 
-void button(Renderer& r, const Zone& z, Color c, std::string_view label) {
-  r.drawRect(z.x1, z.y1, z.x2, z.y2, c);
-  for (int i = 0; i < 5; ++i) r.drawLine(z.x1, z.y2 + i + 0.5f, z.x2, z.y2 + i + 0.5f, 1, kBlack, kShadow[i]);
-  r.drawText((z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2, label,
+void button(Renderer& r, const HitRect& z, Color c, std::string_view label) {
+  r.drawRect(z.left, z.top, z.right, z.bottom, c);
+  for (int i = 0; i < 5; ++i)
+    r.drawLine(z.left, z.bottom + i + 0.5f, z.right, z.bottom + i + 0.5f, 1, kBlack, kShadow[i]);
+  r.drawText((z.left + z.right) / 2, (z.top + z.bottom) / 2, label,
              TextStyle{.font = "OpenSans18bold", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle});
 }
 
-Zone centredButton(double w, float top) {
+HitRect centredButton(double w, float top) {
   const float cx = static_cast<float>(w / 2);
   return {cx - OBJ_VUOI_ABBANDONARE::kButtonW / 2, top, cx + OBJ_VUOI_ABBANDONARE::kButtonW / 2,
           top + OBJ_VUOI_ABBANDONARE::kButtonH};
@@ -90,27 +91,25 @@ void OBJ_BARRA_COMANDI::globalRelease(float x, float y) {
   Runtime& rt = runtime();
   const float sx = x - rt.camera().x, sy = y - rt.camera().y;
   const double w = g().Larghezza;
-  if (sy > kButtonTop && sy < kButtonTop + kButtonH) {
-    if (stopZone(w).holds(sx, sy)) {
-      app().audio().pauseAll();
-      rt.deactivateAllExcept({this});
-      rt.create<OBJ_VUOI_ABBANDONARE>(0, 0, static_cast<int>(kOverlayDepth));
-      return;
-    }
-    if (pauseZone(w).holds(sx, sy)) {
-      if (Attesa != -1) {
-        app().audio().pauseAll();
-        rt.create<OBJ_PAUSA_RESTART>(0, 0, static_cast<int>(kOverlayDepth));
-      } else {
-        app().audio().stopAll();
-        if (auto* screen = rt.find<PlayerScreen>()) screen->PASSAGGIO = 1;
-      }
-      return;
-    }
+  if (stopZone(w).contains(sx, sy)) {
+    app().audio().pauseAll();
+    rt.deactivateAllExcept({this});
+    rt.create<OBJ_VUOI_ABBANDONARE>(0, 0, static_cast<int>(kOverlayDepth));
+    return;
   }
-  if (onGetReady() || sy <= kToggleZone) return;
+  if (pauseZone(w).contains(sx, sy)) {
+    if (Attesa != -1) {
+      app().audio().pauseAll();
+      rt.create<OBJ_PAUSA_RESTART>(0, 0, static_cast<int>(kOverlayDepth));
+    } else {
+      app().audio().stopAll();
+      if (auto* screen = rt.find<PlayerScreen>()) screen->PASSAGGIO = 1;
+    }
+    return;
+  }
+  if (onGetReady()) return;
   for (int i = 0; i < 3; ++i) {
-    if (sx <= toggleX(i) || sx >= toggleX(i) + kToggleW) continue;
+    if (!HitRect{toggleX(i), kToggleZone, toggleX(i) + kToggleW, kBelowEverything}.contains(sx, sy)) continue;
     if (i == 0) toggleMusic();
     else if (i == 1) toggleBreathing();
     else toggleVoice();
@@ -186,8 +185,8 @@ TextStyle OBJ_VUOI_ABBANDONARE::domandaStyle(float scale) {
 
 void OBJ_VUOI_ABBANDONARE::globalRelease(float x, float y) {
   const float sx = x - runtime().camera().x, sy = y - runtime().camera().y;
-  if (centredButton(g().Larghezza, kNoTop).holds(sx, sy)) answerNo();
-  else if (centredButton(g().Larghezza, kSiTop).holds(sx, sy)) answerYes();
+  if (centredButton(g().Larghezza, kNoTop).contains(sx, sy)) answerNo();
+  else if (centredButton(g().Larghezza, kSiTop).contains(sx, sy)) answerYes();
 }
 
 void OBJ_VUOI_ABBANDONARE::answerNo() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/analytics.h"
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 
@@ -59,7 +60,7 @@ void OBJ_FINALE::step() {
 
 void OBJ_FINALE::globalRelease(float x, float y) {
   if (!armed_) return;
-  if (x > okLeft() && x < okLeft() + kOkW && y > okTop() && y < okTop() + kOkH) setTimer(kLeaveTimer, 1);
+  if (HitRect{okLeft(), okTop(), okLeft() + kOkW, okTop() + kOkH}.contains(x, y)) setTimer(kLeaveTimer, 1);
 }
 
 void OBJ_FINALE::leave() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/analytics.h"
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "core/screen_table.h"
@@ -70,13 +71,12 @@ void OBJ_FRASI_DA_CONDIVIDERE::globalRelease(float x, float y) {
   const Camera& cam = runtime().camera();
   const float sx = x - cam.x, sy = y - cam.y;
   const float x1 = left() + 10, x2 = left() + static_cast<float>(g().GlobalOverlayW) - 10;
-  if (sx <= x1 || sx >= x2) return;
-  if (sy > shareTop() && sy < shareTop() + kButtonH) {
+  if (HitRect{x1, shareTop(), x2, shareTop() + kButtonH}.contains(sx, sy)) {
     left_ = true;
     analyticsEvent(app(), "CondivisaFraseFinale", 1);
     SCR_CONDIVIDI_FRASE_SU_FACEBOOK(app(), FraseSorteggiata);
     runtime().gotoRoom(ROOM_MAIN_RISORSE);
-  } else if (sy > noTop() && sy < noTop() + kButtonH) {
+  } else if (HitRect{x1, noTop(), x2, noTop() + kButtonH}.contains(sx, sy)) {
     left_ = true;
     runtime().gotoRoom(ROOM_MAIN_RISORSE);
   }

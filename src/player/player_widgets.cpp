@@ -27,11 +27,11 @@ float screenX(const AppObject& o, float x) { return x - o.runtime().camera().x; 
 void PlayerPlate::step() { opacity = raise(opacity, 0.1f); }
 
 void PlayerPlate::globalPress(float x, float y) {
-  if (inside(screenX(*this, x), screenY(*this, y))) opacity = pressed_;
+  if (area().contains(screenX(*this, x), screenY(*this, y))) opacity = pressed_;
 }
 
 void PlayerPlate::globalRelease(float x, float y) {
-  if (inside(screenX(*this, x), screenY(*this, y))) released();
+  if (area().contains(screenX(*this, x), screenY(*this, y))) released();
 }
 
 // ---- Increase Rest ----
@@ -46,9 +46,7 @@ TxtAumentaPausa SCR_TXT_AUMENTA_PAUSA(std::string_view lingua) {
 
 void OBJ_AUMENTA_PAUSA::create() { txt_ = SCR_TXT_AUMENTA_PAUSA(g().GlobalLingua); }
 
-bool OBJ_AUMENTA_PAUSA::inside(float sx, float sy) const {
-  return sx > 0 && sx < g().Larghezza / 2 && sy > kBandTop && sy < kBandBottom;
-}
+HitRect OBJ_AUMENTA_PAUSA::area() const { return {0, kBandTop, g().Larghezza / 2, kBandBottom}; }
 
 void OBJ_AUMENTA_PAUSA::released() {
   if (auto* t = runtime().find<OBJ_TIMER_PREPARATI>()) t->timer += 10 * 30;
@@ -70,9 +68,9 @@ void OBJ_AUMENTA_PAUSA::drawGui(Renderer& r) {
 
 // ---- Skip ----
 
-bool OBJ_SKIP_ESERCIZIO::inside(float sx, float sy) const {
+HitRect OBJ_SKIP_ESERCIZIO::area() const {
   const float w = static_cast<float>(g().Larghezza);
-  return sx > w - kW && sx < w && sy > kY && sy < kY + kH;
+  return {w - kW, kY, w, kY + kH};
 }
 
 void OBJ_SKIP_ESERCIZIO::released() {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/app_object.h"
+#include "engine/hit_rect.h"
 
 // Small controls of the player screens, drawn in the screen-space layer.
 
@@ -17,7 +18,7 @@ class PlayerPlate : public AppObject {
 
  protected:
   PlayerPlate(float pressedOpacity) : pressed_(pressedOpacity) {}
-  virtual bool inside(float sx, float sy) const = 0;  // screen coordinates
+  virtual HitRect area() const = 0;  // screen coordinates
   virtual void released() = 0;
 
  private:
@@ -42,7 +43,7 @@ class OBJ_AUMENTA_PAUSA final : public PlayerPlate {
   void drawGui(Renderer& r) override;
 
  protected:
-  bool inside(float sx, float sy) const override;
+  HitRect area() const override;
   void released() override;
 
  private:
@@ -60,7 +61,7 @@ class OBJ_SKIP_ESERCIZIO final : public PlayerPlate {
   void drawGui(Renderer& r) override;
 
  protected:
-  bool inside(float sx, float sy) const override;
+  HitRect area() const override;
   void released() override;
 };
 

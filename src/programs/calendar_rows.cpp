@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "core/screen_table.h"
@@ -33,9 +34,9 @@ int verifiedMinutesOf(App& app, std::string_view program, int day) {
 bool calendarRowTapped(const AppObject& row, float px, float py, double height) {
   const AppGlobals& gl = row.g();
   if (!inputOpen(gl)) return false;
-  if (!(px >= row.x && px < row.x + gl.AreaSinistra && py >= row.y && py < row.y + height)) return false;
+  if (!HitRect::holdingTopLeftOfSize(row.x, row.y, gl.AreaSinistra, height).contains(px, py)) return false;
   const Camera& cam = row.runtime().camera();
-  return ContentBand{cam.y + kit::kTopBar + gl.HeaderH + 30, cam.y + gl.Altezza}.contains(py);
+  return ContentBand{cam.y + kit::contentTop(gl) + 30, cam.y + gl.Altezza}.contains(py);
 }
 
 // The day's cursor, then the left-column ripple in the program colour to its screen.

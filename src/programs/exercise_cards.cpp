@@ -1,5 +1,6 @@
 #include "programs/exercise_cards.h"
 
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "core/routine_table.h"
 #include "core/screen_table.h"
@@ -7,15 +8,6 @@
 #include "kit/transitions.h"
 #include "platform/numbers.h"
 #include "services/program_files.h"
-
-namespace {
-
-
-bool insideRect(float px, float py, float x, float y, double w, double h) {
-  return px >= x && px < x + w && py >= y && py < y + h;
-}
-
-}  // namespace
 
 TxtItemAnteprima SCR_TXT_ITEM_ANTEPRIMA(std::string_view lingua) {
   if (lingua == "it") return {"Esercizio", "anteprima"};
@@ -32,10 +24,10 @@ void ExerciseCard::create() {
 
 void ExerciseCard::globalRelease(float px, float py) {
   AppGlobals& gl = g();
-  if (!inputOpen(gl) || !insideRect(px, py, x, y, width, height)) return;
+  if (!inputOpen(gl) || !HitRect::holdingTopLeftOfSize(x, y, width, height).contains(px, py)) return;
   const Camera& cam = runtime().camera();
   // Below the top bar and header, above the bar at the bottom of the column.
-  if (!ContentBand{cam.y + kit::kTopBar + gl.HeaderH + 30, cam.y + gl.Altezza - BarraSottoH}.contains(py)) return;
+  if (!ContentBand{cam.y + kit::contentTop(gl) + 30, cam.y + gl.Altezza - BarraSottoH}.contains(py)) return;
   gl.GlobalIdEsercizio = IdEsercizio;
   gl.GlobalNumeroEsercizio = NumeroEsercizio;
   gl.GlobalYview = cam.y;
@@ -161,9 +153,9 @@ void OBJ_ITEM_NEUTRO_SCRIPT::globalRelease(float px, float py) {
   const double roomH = runtime().roomHeight(), h = plateHeight();
   const double bar = BarraRealeH < 0 ? AltraBarraH : BarraRealeH;
   // Where the plate rests at the end of the page, never on the bar below it nor on the side menu.
-  if (!(py > roomH - h - AltraBarraH && py < roomH - AltraBarraH)) return;
+  if (!HitRect{cam.x, roomH - h - AltraBarraH, cam.x + gl.AreaSinistra, roomH - AltraBarraH}.contains(px, py))
+    return;
   if (!(py < cam.y + gl.Altezza - bar)) return;
-  if (!(px > cam.x && px < cam.x + gl.AreaSinistra)) return;
   acted_ = true;  // one tap, one start
   AlfaPlacca = 0.5;
   if (ScriptDaEseguire == routine::START_RIPPLE) {
@@ -209,8 +201,8 @@ void SCR_START_ALLENAMENTO(App& app, Instance*) {
 bool SCR_PREMI_START(App& app, float px, float py) {
   const Camera& cam = app.runtime().camera();
   const double col = app.globals().AreaSinistra;
-  if (!(py > cam.y + cam.height - 70 && py < cam.y + cam.height - 10)) return false;
-  if (!(px > cam.x + 10 && px < cam.x + col - 10)) return false;
+  const HitRect bar{cam.x + 10, cam.y + cam.height - 70, cam.x + col - 10, cam.y + cam.height - 10};
+  if (!bar.contains(px, py)) return false;
   app.globals().GlobalNumeroEsercizio = 1;
   SCR_RIPPLE_TOUCH_START(app, ROOM_PREPARATI, kit::kVerdeStart);
   return true;

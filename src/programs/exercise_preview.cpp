@@ -2,6 +2,7 @@
 
 #include "core/analytics.h"
 #include "core/build_settings.h"
+#include "engine/hit_rect.h"
 #include "kit/list_rows.h"
 #include "kit/scrollers.h"
 #include "kit/obj_animazione.h"
@@ -74,7 +75,7 @@ void ExercisePreview::create() {
 ExercisePreview::ClipButton* ExercisePreview::buttonAt(float px, float py) {
   const float camY = runtime().camera().y;
   for (ClipButton& b : buttons_)
-    if (px > b.x && px < b.x + kButtonSize && py > camY + b.y && py < camY + b.y + kButtonSize) return &b;
+    if (HitRect::ofSize(b.x, camY + b.y, kButtonSize, kButtonSize).contains(px, py)) return &b;
   return nullptr;
 }
 

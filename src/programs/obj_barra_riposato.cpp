@@ -1,5 +1,6 @@
 #include "programs/obj_barra_riposato.h"
 
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/list_rows.h"
 #include "kit/style.h"
@@ -26,8 +27,9 @@ void OBJ_BARRA_RIPOSATO::globalPress(float px, float py) {
   if (acted_ || !inputOpen(gl)) return;
   const Camera& cam = runtime().camera();
   // Its band acts from the first frame, while it still slides in.
-  if (!(py > cam.y + gl.Altezza - kAltezza && py < cam.y + gl.Altezza)) return;
-  if (!(px > cam.x && px < cam.x + gl.AreaSinistra)) return;
+  if (!HitRect{cam.x, cam.y + gl.Altezza - kAltezza, cam.x + gl.AreaSinistra, cam.y + gl.Altezza}.contains(
+          px, py))
+    return;
   acted_ = true;  // two quick presses record one rest day
   recordRestDay(app(), gl.GlobalProgrammaCorrente, gl.GlobalGiornoCorrente);
   gl.GlobalNumeroEsercizio = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/analytics.h"
+#include "engine/hit_rect.h"
 #include "kit/style.h"
 #include "core/screen_table.h"
 #include "kit/scrollers.h"
@@ -86,7 +87,8 @@ void OBJ_PROGRAMMA_FREQUENZA::create() {
 void OBJ_PROGRAMMA_FREQUENZA::globalRelease(float x, float y) {
   const AppGlobals& gl = g();
   const float centre = static_cast<float>(gl.Larghezza / 2), a = static_cast<float>(gl.Altezza);
-  if (x > centre - 177 && x < centre + 177 && y > a - 185 && y < a - 53) runtime().gotoRoom(gl.StanzaPrecedente);
+  if (HitRect{centre - 177, a - 185, centre + 177, a - 53}.contains(x, y))
+    runtime().gotoRoom(gl.StanzaPrecedente);
 }
 
 void OBJ_PROGRAMMA_FREQUENZA::drawGui(Renderer& r) {
@@ -111,25 +113,22 @@ void OBJ_PROGRAMMA_FREQUENZA::drawGui(Renderer& r) {
 // ---- old tap routines ----
 
 namespace {
-// The tap's x from the camera's left edge when it lies in the information band, else -1.
-float inInfoBand(App& app, float x, float y) {
+// The part of the information band from `left` to `right` from the camera's left edge.
+HitRect infoBand(App& app, double left, double right) {
   const Camera& cam = app.runtime().camera();
-  if (!(y > cam.y + 119 && y < cam.y + 179)) return -1;
-  return x - cam.x;
+  return {cam.x + left, cam.y + 119, cam.x + right, cam.y + 179};
 }
 }  // namespace
 
 bool SCR_PREMI_INFO_PROGRAMMAold(App& app, float x, float y) {
-  const float dx = inInfoBand(app, x, y);
-  if (!(dx > 0 && dx < app.globals().AreaSinistra / 2)) return false;
+  if (!infoBand(app, 0, app.globals().AreaSinistra / 2).contains(x, y)) return false;
   app.globals().GlobalYview = app.runtime().camera().y;
   return true;
 }
 
 bool SCR_PREMI_FREQUENZA_PROGRAMMAold(App& app, float x, float y) {
   AppGlobals& gl = app.globals();
-  const float dx = inInfoBand(app, x, y);
-  if (!(dx > gl.AreaSinistra / 2 && dx < gl.AreaSinistra)) return false;
+  if (!infoBand(app, gl.AreaSinistra / 2, gl.AreaSinistra).contains(x, y)) return false;
   gl.GlobalYview = app.runtime().camera().y;
   app.runtime().gotoRoom(ROOM_PROGRAMMA_FREQUENZA);
   return true;

@@ -1,6 +1,7 @@
 #include "programs/obj_main_obiettivi.h"
 
 #include "core/analytics.h"
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "kit/list_rows.h"
@@ -59,7 +60,8 @@ void OBJ_MAIN_OBIETTIVI::globalRelease(float x, float y) {
   Runtime& rt = runtime();
   const Camera& cam = rt.camera();
   const double bandTop = static_cast<double>(cam.y) + kit::kTopBar;
-  if (x > cam.x + gl.AreaSinistra / 2 && x < cam.x + gl.AreaSinistra && y > bandTop && y < bandTop + gl.HeaderH) {
+  const HitRect statistics{cam.x + gl.AreaSinistra / 2, bandTop, cam.x + gl.AreaSinistra, bandTop + gl.HeaderH};
+  if (statistics.contains(x, y)) {
     setOpeningHeight(app(), ROOM_MAIN_STATISTICHE, kStatisticsHeight);
     rt.gotoRoom(ROOM_MAIN_STATISTICHE);
   }
@@ -86,7 +88,7 @@ bool OBJ_ITEM_OBIETTIVO::achieved() const { return !number_.empty() && goalAchie
 void OBJ_ITEM_OBIETTIVO::globalRelease(float px, float py) {
   AppGlobals& gl = g();
   if (Riga < 0 || Riga >= kTotaleObiettivi || !inputOpen(gl)) return;
-  if (!(px > x && px < x + kW && py > y && py < y + kH)) return;
+  if (!HitRect{x, y, x + kW, y + kH}.contains(px, py)) return;
   const Camera& cam = runtime().camera();
   // Below the header: the top of a row scrolled under it takes no tap.
   if (!ContentBand{cam.y + kit::contentTop(gl) + 40, cam.y + gl.Altezza}.contains(py)) return;

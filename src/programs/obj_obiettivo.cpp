@@ -1,6 +1,7 @@
 #include "programs/obj_obiettivo.h"
 
 #include "core/analytics.h"
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "kit/navigation.h"
@@ -41,17 +42,18 @@ void OBJ_OBIETTIVO::globalRelease(float px, float py) {
   const OverlayCard c = card();
   const float camY = runtime().camera().y, a = static_cast<float>(gl.Altezza);
   const float m = static_cast<float>(gl.GlobalMezzoOverlay);
-  if (!(py > camY + a - 98 && py < camY + a - 38)) return;
+  // The buttons' band, from x `left` to `right`.
+  auto button = [&](float left, float right) { return HitRect{left, camY + a - 98, right, camY + a - 38}; };
   if (achieved_) {
-    if (px > c.left + 15 && px < c.centre + m - 15) leave();
+    if (button(c.left + 15, c.centre + m - 15).contains(px, py)) leave();
     return;
   }
-  if (px > c.left + 15 && px < c.centre - 5) {
+  if (button(c.left + 15, c.centre - 5).contains(px, py)) {
     app().audio().stopAll();
     if (!markGoalAchieved(app(), number_)) return;  // not saved: the page stays, nothing says done
     app().messages().show(txt_.TxtCompletato);
     runtime().gotoRoom(gl.StanzaPrecedente);
-  } else if (px > c.centre + 5 && px < c.centre + m - 15) {
+  } else if (button(c.centre + 5, c.centre + m - 15).contains(px, py)) {
     leave();
   }
 }

@@ -1,5 +1,6 @@
 #include "programs/program_dialogs.h"
 
+#include "engine/hit_rect.h"
 #include "kit/style.h"
 #include "services/program_progress.h"
 
@@ -141,11 +142,10 @@ void EndOfCycleDialog::globalRelease(float px, float py) {
   if (!arrived_) return;
   const Camera& cam = runtime().camera();
   const double bottom = cam.y + quiy_ + h_;
-  if (!(py > bottom - kButtonBand && py < bottom)) return;
   const double x0 = cam.x + kCardInset, w = g().Larghezza - 2 * kCardInset, mid = x0 + w / 2;
-  if (px > x0 && px < mid)
+  if (HitRect{x0, bottom - kButtonBand, mid, bottom}.contains(px, py))
     left();
-  else if (px > mid && px < x0 + w)
+  else if (HitRect{mid, bottom - kButtonBand, x0 + w, bottom}.contains(px, py))
     right();
 }
 

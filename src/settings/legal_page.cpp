@@ -41,7 +41,7 @@ void LegalPage::buildPage(std::string_view family, std::string_view title) {
 }
 
 void LegalPage::addButton(float left, float right, std::string_view label, Color color, int target) {
-  buttons_.push_back(Button{left, right, std::string(label), color, target});
+  buttons_.push_back(Button{{left, buttonTop(), right, buttonBottom()}, std::string(label), color, target});
 }
 
 float LegalPage::buttonTop() const {
@@ -53,9 +53,8 @@ float LegalPage::buttonBottom() const {
 
 void LegalPage::globalRelease(float x, float y) {
   const Camera& cam = runtime().camera();
-  if (y <= cam.y + buttonTop() || y >= cam.y + buttonBottom()) return;
   for (const Button& b : buttons_) {
-    if (x <= cam.x + b.left || x >= cam.x + b.right) continue;
+    if (!b.shifted(cam.x, cam.y).contains(x, y)) continue;
     const ScreenId here = runtime().currentRoom();
     const ScreenId back = g().StanzaPrecedente != here ? g().StanzaPrecedente : ROOM_MAIN_HOME;
     runtime().gotoRoom(b.target >= 0 ? b.target : back);
@@ -82,7 +81,7 @@ void LegalPage::drawGui(Renderer& r) {
   const TextStyle label{
       .font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle};
   for (const Button& b : buttons_) {
-    r.drawRect(b.left, buttonTop(), b.right, buttonBottom(), b.color);
+    r.drawRect(b.left, b.top, b.right, b.bottom, b.color);
     r.drawText((b.left + b.right) / 2, a - 50, b.label, label);
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/app_object.h"
+#include "engine/hit_rect.h"
 #include "kit/style.h"
 
 // A legal text page: one shipped text in the user's language under a black title band, with page
@@ -25,8 +26,8 @@ class LegalPage : public Controller {
   double AltezzaTesto = 0;
   double AltezzaRoom = 0;
 
-  struct Button {
-    float left, right;
+  // Screen-space box across the bottom band.
+  struct Button : HitRect {
     std::string label;
     Color color;
     int target;  // the screen it opens; -1 = StanzaPrecedente

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/screen_table.h"
+#include "engine/hit_rect.h"
 #include "kit/list_rows.h"
 #include "kit/style.h"
 
@@ -58,9 +59,10 @@ float OBJ_ADS_END::stayLeft() const { return static_cast<float>(g().Larghezza) /
 void OBJ_ADS_END::globalRelease(float x, float y) {
   const Camera& cam = runtime().camera();
   const float a = static_cast<float>(g().Altezza), w = static_cast<float>(g().Larghezza);
-  if (!(y > cam.y + a - 100 && y < cam.y + a - 10)) return;
-  if (x > cam.x + 10 && x < cam.x + w / 2 - 5) runtime().requestEnd();
-  else if (x > cam.x + w / 2 + 5 && x < cam.x + w - 10) runtime().gotoRoom(ROOM_MAIN_HOME);
+  const float top = cam.y + a - 100, bottom = cam.y + a - 10;
+  if (HitRect{cam.x + 10, top, cam.x + w / 2 - 5, bottom}.contains(x, y)) runtime().requestEnd();
+  else if (HitRect{cam.x + w / 2 + 5, top, cam.x + w - 10, bottom}.contains(x, y))
+    runtime().gotoRoom(ROOM_MAIN_HOME);
 }
 
 void OBJ_ADS_END::draw(Renderer& r) {

@@ -1,6 +1,7 @@
 #include "settings/obj_uscita.h"
 
 #include "core/config.h"
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/list_rows.h"
 #include "core/routine_table.h"
@@ -99,13 +100,12 @@ void OBJ_USCITA::globalRelease(float x, float y) {
   if (!inputOpen(g())) return;
   const Camera& cam = runtime().camera();
   const float sx = x - cam.x, sy = y - cam.y;
-  if (sy <= buttonTop() || sy >= buttonTop() + kButtonH) return;
-  const float w = buttonWidth();
-  if (sx > closeLeft() && sx < closeLeft() + w) {
+  const float w = buttonWidth(), top = buttonTop(), bottom = buttonTop() + kButtonH;
+  if (HitRect{closeLeft(), top, closeLeft() + w, bottom}.contains(sx, sy)) {
     runtime().requestEnd();
     // Where the platform keeps the app running, this is the user's way out.
     app().messages().show(kMessage);
-  } else if (sx > stayLeft() && sx < stayLeft() + w) {
+  } else if (HitRect{stayLeft(), top, stayLeft() + w, bottom}.contains(sx, sy)) {
     runtime().gotoRoom(ROOM_MAIN_HOME);
   }
 }

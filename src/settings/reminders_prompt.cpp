@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/analytics.h"
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "core/routine_table.h"
@@ -90,9 +91,8 @@ void OBJ_PUSH_NOTIFICATION::step() {
 }
 
 int OBJ_PUSH_NOTIFICATION::buttonAt(float sx, float sy) const {
-  if (sx <= 20 || sx >= 20 + PulsantiW) return -1;
   for (int k = 0; k < kButtons; ++k)
-    if (sy > buttonTop(k) && sy < buttonTop(k) + PulsantiH) return k;
+    if (HitRect{20, buttonTop(k), 20 + PulsantiW, buttonTop(k) + PulsantiH}.contains(sx, sy)) return k;
   return -1;
 }
 

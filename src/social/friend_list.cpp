@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/stores.h"
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
+#include "kit/list_rows.h"
 #include "kit/loaders.h"
 #include "kit/scrollers.h"
 #include "platform/json.h"
@@ -80,10 +82,11 @@ void OBJ_PULSANTE_SCELGO::step() { Selezionato = ticked() ? 1 : 0; }
 void OBJ_PULSANTE_SCELGO::globalRelease(float px, float py) {
   if (g().PulsantiAttivi != 1) return;
   const SpriteBox box = runtime().spriteBox(kPicture);
-  if (px <= x + box.left || px >= x + box.left + box.width || py <= y + box.top || py >= y + box.top + box.height)
+  if (!HitRect{x + box.left, y + box.top, x + box.left + box.width, y + box.top + box.height}.contains(px,
+                                                                                                       py))
     return;
   const double camY = runtime().camera().y;
-  if (py <= camY + 119 || py >= camY + g().Altezza - 100) return;  // under the bars
+  if (!ContentBand{camY + 119, camY + g().Altezza - 100}.contains(py)) return;  // under the bars
   auto& list = g().ListaAmiciSelezionati;
   const std::vector<std::string> before = list;
   auto it = std::find(list.begin(), list.end(), AmicoCliccato);

@@ -16,7 +16,7 @@ class OBJ_LISTA_AMICI final : public AppObject {
   static constexpr const char* kName = "OBJ_LISTA_AMICI";
   static constexpr int kAskTimer = 0, kCheckTimer = 1;
   static constexpr int kCheckFrames = 15, kAgainFrames = 2;
-  static constexpr double kFirstRowY = 510;  // 79 + HeaderH + 250 + 30 + 80
+  static constexpr double kFirstRowY = 510;  // kit::contentTop() + 250 + 30 + 80
   static constexpr double kRowStep = 59;
   static constexpr double kBelowLastRow = 120;  // the last row scrolls clear of the bottom bar
 

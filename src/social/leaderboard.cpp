@@ -4,6 +4,7 @@
 
 #include "core/build_settings.h"
 #include "core/screen_table.h"
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/list_rows.h"
 #include "kit/scrollers.h"
@@ -14,9 +15,9 @@ namespace {
 
 const TextStyle kNumbers{.font = "OpenSans18", .color = kBlack};
 
-bool insideSprite(Runtime& rt, const Instance& i, const char* picture, float px, float py) {
+HitRect spriteArea(Runtime& rt, const Instance& i, const char* picture) {
   const SpriteBox b = rt.spriteBox(picture);
-  return px > i.x + b.left && px < i.x + b.left + b.width && py > i.y + b.top && py < i.y + b.top + b.height;
+  return {i.x + b.left, i.y + b.top, i.x + b.left + b.width, i.y + b.top + b.height};
 }
 
 }  // namespace
@@ -128,7 +129,7 @@ void OBJ_LISTA_CLASSIFICATI::drawGui(Renderer& r) {
 void OBJ_PULSANTE_CLASSIFICATO::create() { g().PulsantiAttivi = 1; }
 
 void OBJ_PULSANTE_CLASSIFICATO::globalRelease(float px, float py) {
-  if (!inputOpen(g()) || !insideSprite(runtime(), *this, kPicture, px, py)) return;
+  if (!inputOpen(g()) || !spriteArea(runtime(), *this, kPicture).contains(px, py)) return;
   setTimer(kToggleTimer, 2);
 }
 
@@ -150,7 +151,7 @@ void OBJ_PULSANTE_CLASSIFICATO::draw(Renderer& r) {
 // ---- POST_SCORE ----
 
 void POST_SCORE::globalPress(float px, float py) {
-  if (!insideSprite(runtime(), *this, kPicture, px, py)) return;
+  if (!spriteArea(runtime(), *this, kPicture).contains(px, py)) return;
   app().social().graphRequest("me/scores", "POST", SocialParams{{"score", "105615"}}, {});
 }
 

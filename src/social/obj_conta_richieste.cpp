@@ -1,6 +1,7 @@
 #include "social/obj_conta_richieste.h"
 
 #include "core/screen_table.h"
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/navigation.h"
 #include "kit/overlay_frame.h"
@@ -59,7 +60,7 @@ float OBJ_SKIP_MESSAGGI::top() const { return static_cast<float>(g().Altezza - 1
 void OBJ_SKIP_MESSAGGI::globalRelease(float px, float py) {
   const Camera& cam = runtime().camera();
   const float sx = px - cam.x, sy = py - cam.y;
-  if (sx > left() && sx < right() && sy > top() && sy < g().Altezza) goBack(app(), g().StanzaPrecedente);
+  if (HitRect{left(), top(), right(), g().Altezza}.contains(sx, sy)) goBack(app(), g().StanzaPrecedente);
 }
 
 void OBJ_SKIP_MESSAGGI::drawGui(Renderer& r) {

@@ -2,6 +2,7 @@
 
 #include "core/screen_table.h"
 #include "core/stores.h"
+#include "engine/hit_rect.h"
 #include "kit/navigation.h"
 #include "kit/screen_frame.h"
 #include "kit/style.h"
@@ -114,15 +115,15 @@ void OBJ_INCASSA_PUNTI::globalRelease(float px, float py) {
   const Camera& cam = runtime().camera();
   const float sx = px - cam.x, sy = py - cam.y;
   const double a = g().Altezza, w = g().Larghezza;
-  if (sy <= a - 80 || sy >= a - 20) return;
-  if (g().PrimaRaccoltaPunti == 0 && requestOffered() && sx > w / 2 + 10 && sx < w - 20) {
+  const HitRect request{w / 2 + 10, a - 80, w - 20, a - 20}, back{20, a - 80, w / 2 - 10, a - 20};
+  if (g().PrimaRaccoltaPunti == 0 && requestOffered() && request.contains(sx, sy)) {
     // With no usable coach nothing is asked, so the ten workouts are kept for the next REQUEST.
     if (!g().StringaCoach.empty()) {
       g().RaccoltaPunti = 0;
       (void)writeSetting(app(), SettingsFile::kInfoBase, "RaccoltaPunti", 0);  // unsaved, the count only stays higher
     }
     setTimer(kRequestTimer, kRequestFrames);
-  } else if (sx > 20 && sx < w / 2 - 10) {
+  } else if (back.contains(sx, sy)) {
     goBack(app(), backTarget(app()));
   }
 }

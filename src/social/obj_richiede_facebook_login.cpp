@@ -38,24 +38,24 @@ void OBJ_RICHIEDE_FACEBOOK_LOGIN::create() {
   rt.createByName("OBJ_CHIUDI");
 }
 
-OBJ_RICHIEDE_FACEBOOK_LOGIN::Box OBJ_RICHIEDE_FACEBOOK_LOGIN::closeButton() const {
+HitRect OBJ_RICHIEDE_FACEBOOK_LOGIN::closeButton() const {
   const OverlayCard c = OverlayCard::of(g());
   const float a = static_cast<float>(g().Altezza);
   return {c.left + 15, a - 125, c.right - 15, a - 55};
 }
 
-OBJ_RICHIEDE_FACEBOOK_LOGIN::Box OBJ_RICHIEDE_FACEBOOK_LOGIN::loginButton() const {
+HitRect OBJ_RICHIEDE_FACEBOOK_LOGIN::loginButton() const {
   const float centre = static_cast<float>(g().Larghezza / 2);
   return {centre - 150, 550, centre + 150, 630};
 }
 
-OBJ_RICHIEDE_FACEBOOK_LOGIN::Box OBJ_RICHIEDE_FACEBOOK_LOGIN::privacyButton() const {
+HitRect OBJ_RICHIEDE_FACEBOOK_LOGIN::privacyButton() const {
   const OverlayCard c = OverlayCard::of(g());
   const float a = static_cast<float>(g().Altezza), w = static_cast<float>(g().GlobalMezzoOverlay - 25);
   return {c.left + 15, a - 205, c.left + 15 + w, a - 155};
 }
 
-OBJ_RICHIEDE_FACEBOOK_LOGIN::Box OBJ_RICHIEDE_FACEBOOK_LOGIN::termsButton() const {
+HitRect OBJ_RICHIEDE_FACEBOOK_LOGIN::termsButton() const {
   const float centre = static_cast<float>(g().Larghezza / 2);
   const float a = static_cast<float>(g().Altezza), w = static_cast<float>(g().GlobalMezzoOverlay - 25);
   return {centre + 10, a - 205, centre + 10 + w, a - 155};
@@ -65,13 +65,13 @@ void OBJ_RICHIEDE_FACEBOOK_LOGIN::globalRelease(float x, float y) {
   if (!inputOpen(g())) return;
   const Camera& cam = runtime().camera();
   const float sx = x - cam.x, sy = y - cam.y;
-  if (closeButton().containsOpen(sx, sy)) {
+  if (closeButton().contains(sx, sy)) {
     runtime().gotoRoom(RoomDefinita);
-  } else if (loginButton().containsOpen(sx, sy)) {
+  } else if (loginButton().contains(sx, sy)) {
     runtime().gotoRoom(ROOM_CONNETTI_FACEBOOK);  // RoomRitorno stays as the opening screen set it
-  } else if (privacyButton().containsOpen(sx, sy)) {
+  } else if (privacyButton().contains(sx, sy)) {
     app().urls().open(std::string(SCR_DATA_LINK_ESTERNI(app()).LinkPrivacy), "_blank");
-  } else if (termsButton().containsOpen(sx, sy)) {
+  } else if (termsButton().contains(sx, sy)) {
     app().urls().open(std::string(SCR_DATA_LINK_ESTERNI(app()).LinkTermini), "_blank");
   }
 }
@@ -93,7 +93,7 @@ void OBJ_RICHIEDE_FACEBOOK_LOGIN::drawGui(Renderer& r) {
              TextStyle{.font = "OpenSans18", .color = kit::kGrigio, .halign = HAlign::Center,
                        .valign = VAlign::Middle, .wrapWidth = wrap, .lineSep = 30, .scale = 0.7f});
   // Login, data policy and terms.
-  const Box login = loginButton(), privacy = privacyButton(), terms = termsButton();
+  const HitRect login = loginButton(), privacy = privacyButton(), terms = termsButton();
   r.drawRect(login.left, login.top, login.right, login.bottom, kit::kBluFacebook);
   r.drawText(centre, (login.top + login.bottom) / 2, txt_.TxtLogin,
              TextStyle{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle,
@@ -105,7 +105,7 @@ void OBJ_RICHIEDE_FACEBOOK_LOGIN::drawGui(Renderer& r) {
     r.drawText((box.left + box.right) / 2, (box.top + box.bottom) / 2, *text, small);
   }
   // Close bar.
-  const Box close = closeButton();
+  const HitRect close = closeButton();
   r.drawRect(c.left, a - 140, c.right, a - 40, kWhite);
   r.drawRect(c.left, a - 140, c.right, a - 139, kit::kArgento);
   r.drawRect(close.left, close.top, close.right, close.bottom, kit::kRosa);

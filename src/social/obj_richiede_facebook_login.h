@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/app_object.h"
+#include "engine/hit_rect.h"
 #include "engine/runtime.h"
 
 struct TxtRichiedeFacebookLogin {
@@ -24,14 +25,10 @@ class OBJ_RICHIEDE_FACEBOOK_LOGIN final : public AppObject {
   ScreenId RoomDefinita = ROOM_MAIN_HOME;
 
   // Screen-space boxes of the page's controls.
-  struct Box {
-    float left, top, right, bottom;
-    bool containsOpen(float px, float py) const { return px > left && px < right && py > top && py < bottom; }
-  };
-  Box closeButton() const;
-  Box loginButton() const;
-  Box privacyButton() const;
-  Box termsButton() const;
+  HitRect closeButton() const;
+  HitRect loginButton() const;
+  HitRect privacyButton() const;
+  HitRect termsButton() const;
 
  private:
   TxtRichiedeFacebookLogin txt_;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/analytics.h"
+#include "engine/hit_rect.h"
 #include "kit/navigation.h"
 #include "kit/screen_frame.h"
 #include "kit/style.h"
@@ -90,7 +91,7 @@ void OBJ_RICHIESTE_RICEVUTE::fill(const std::string& data) {
 void OBJ_RICHIESTE_RICEVUTE::globalRelease(float px, float py) {
   const Camera& cam = runtime().camera();
   const double a = g().Altezza;
-  if (py > cam.y + a - 80 && py < cam.y + a - 20 && px > cam.x + 20 && px < cam.x + g().Larghezza - 20)
+  if (HitRect{cam.x + 20, cam.y + a - 80, cam.x + g().Larghezza - 20, cam.y + a - 20}.contains(px, py))
     goBack(app(), g().StanzaPrecedente);
 }
 

@@ -136,10 +136,11 @@ void OBJ_POP_RICHIESTA::draw(Renderer& r) {
 void RequestAction::globalRelease(float px, float py) {
   if (g().PulsantiAttivi != 1) return;
   const float w = static_cast<float>(g().Larghezza);
-  if (px <= x || px >= x + w || py <= y || py >= y + kHeight) return;
+  if (!HitRect{x, y, x + w, y + kHeight}.contains(px, py)) return;
   const double camY = runtime().camera().y;
-  if (py <= camY + kit::kTopBar || py >= camY + g().Altezza - 174) return;  // under the top bar or the CLOSE bar
-  released(px);
+  if (!ContentBand{camY + kit::kTopBar, camY + g().Altezza - 174}.contains(py))
+    return;  // under the top bar or the CLOSE bar
+  released(px, py);
 }
 
 void RequestAction::drawButtons(Renderer& r, std::initializer_list<const Button*> buttons) const {
@@ -175,11 +176,11 @@ RequestAction::Button OBJ_VUOI::reject() const {
   return button(15 + w + 10, w, kit::kRosa, txt_.TxtRifiuto);
 }
 
-void OBJ_VUOI::released(float px) {
-  if (on(accept(), px)) {
+void OBJ_VUOI::released(float px, float py) {
+  if (accept().contains(px, py)) {
     consume();
     setTimer(kReplyTimer, kReplyFrames);
-  } else if (on(reject(), px)) {
+  } else if (reject().contains(px, py)) {
     consume();
     removeRow();
   }
@@ -205,7 +206,7 @@ void OBJ_VUOI::draw(Renderer& r) {
 
 void OBJ_ACCETTATO::create() { txt_ = SCR_TXT_ACCETTATO(g().GlobalLingua); }
 
-void OBJ_ACCETTATO::released(float) {
+void OBJ_ACCETTATO::released(float, float) {
   auto& coaches = g().ListaCoach;
   const std::string id = recipient();  // an unusable id never joins the list
   if (id.empty()) {
@@ -239,9 +240,9 @@ RequestAction::Button OBJ_VALUTA::choice(int points) const {
   return button(15 + (w + 10) * static_cast<float>(points - 1), w, kColours[points - 1], std::to_string(points));
 }
 
-void OBJ_VALUTA::released(float px) {
+void OBJ_VALUTA::released(float px, float py) {
   for (int p = 1; p <= 3; ++p)
-    if (on(choice(p), px)) {
+    if (choice(p).contains(px, py)) {
       Valutazione = p;
       setTimer(kReplyTimer, kReplyFrames);  // a later choice within the frames replaces it
     }
@@ -271,7 +272,7 @@ void OBJ_VALUTA::draw(Renderer& r) {
 
 void OBJ_PUNTI::create() { txt_ = SCR_TXT_PUNTI(g().GlobalLingua); }
 
-void OBJ_PUNTI::released(float) {
+void OBJ_PUNTI::released(float, float) {
   // An award that cannot be deleted would come back and pay again on every visit.
   if (!isSocialId(RichiestaId)) {
     app().diag().line("Premio senza id di richiesta: punti non incassati");

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/app_object.h"
+#include "engine/hit_rect.h"
 #include "kit/text_fit.h"
 
 // The inbox's cards and the action rows that answer each kind of request.
@@ -74,21 +75,20 @@ class RequestAction : public AppObject {
 
   void globalRelease(float x, float y) override;
 
-  struct Button {
-    float left, right;
+  // A button of the strip, in content coordinates.
+  struct Button : HitRect {
     Color colour;
     std::string label;
   };
 
  protected:
-  // A counted release on the strip, at content x.
-  virtual void released(float x) = 0;
+  // A counted release on the strip, in content coordinates.
+  virtual void released(float x, float y) = 0;
   // Button boxes, in content x.
   Button button(float left, float width, Color colour, std::string label) const {
-    return {x + left, x + left + width, colour, std::move(label)};
+    return {{x + left, y, x + left + width, y + kHeight}, colour, std::move(label)};
   }
   void drawButtons(Renderer& r, std::initializer_list<const Button*> buttons) const;
-  static bool on(const Button& b, float px) { return px > b.left && px < b.right; }
   // Graph DELETE of the request; false (nothing sent) when its id is unusable.
   bool consume();
   // The read plate over the card, and the row goes.
@@ -106,7 +106,7 @@ class OBJ_VUOI final : public RequestAction {
   void draw(Renderer& r) override;
 
  protected:
-  void released(float x) override;
+  void released(float x, float y) override;
 
  private:
   Button accept() const;
@@ -122,7 +122,7 @@ class OBJ_ACCETTATO final : public RequestAction {
   void draw(Renderer& r) override;
 
  protected:
-  void released(float x) override;
+  void released(float x, float y) override;
 
  private:
   TxtAccettato txt_;
@@ -138,7 +138,7 @@ class OBJ_VALUTA final : public RequestAction {
   void draw(Renderer& r) override;
 
  protected:
-  void released(float x) override;
+  void released(float x, float y) override;
 
  private:
   Button choice(int points) const;
@@ -154,7 +154,7 @@ class OBJ_PUNTI final : public RequestAction {
   void draw(Renderer& r) override;
 
  protected:
-  void released(float x) override;
+  void released(float x, float y) override;
 
  private:
   TxtPunti txt_;

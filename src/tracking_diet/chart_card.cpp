@@ -22,8 +22,8 @@ constexpr float kPlatePadding = 2;  // the plate's margin around a value label
 }  // namespace
 
 void drawVeil(Renderer& r, const Button& b) {
-  r.drawRect(static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.x + b.w),
-             static_cast<float>(b.y + b.h), b.tint, kVeilAlpha);
+  r.drawRect(static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
+             static_cast<float>(b.bottom), b.tint, kVeilAlpha);
 }
 
 void drawCard(Renderer& r, double x, double y, double w, double h) {
@@ -152,7 +152,8 @@ void ChartCard::setCard(double top, double height) {
 
 void ChartCard::placeRangeButton() {
   const double w = g().Larghezza - 2 * kCardX;
-  range_ = Button{kCardX + w - kButtonSize - kButtonInset, top_ + kButtonInset, kButtonSize, kButtonSize};
+  range_ = Button{HitRect::ofSize(kCardX + w - kButtonSize - kButtonInset, top_ + kButtonInset, kButtonSize,
+                                  kButtonSize)};
 }
 
 void ChartCard::drawFrame(Renderer& r) const {

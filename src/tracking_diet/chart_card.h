@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app_object.h"
+#include "engine/hit_rect.h"
 #include "kit/style.h"
 #include "tracking_diet/chart_series.h"
 
@@ -31,11 +32,9 @@ inline constexpr double kButtonSize = 90;
 inline constexpr double kMenuInset = 15;  // the range menu's anchor from the card's top right
 
 // A button's hit rectangle, drawn as a veil that keeps the pressed tint until the screen is
-// rebuilt. Open bounds: a release on an edge misses.
-struct Button {
-  double x = 0, y = 0, w = 0, h = 0;
+// rebuilt.
+struct Button : HitRect {
   Color tint = kWhite;
-  bool contains(double px, double py) const { return px > x && px < x + w && py > y && py < y + h; }
 };
 
 void drawVeil(Renderer& r, const Button& b);

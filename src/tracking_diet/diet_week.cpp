@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/build_settings.h"
+#include "engine/hit_rect.h"
 #include "kit/draw.h"
 #include "kit/style.h"
 #include "kit/transitions.h"
@@ -108,7 +109,7 @@ void drawDietRow(AppObject& row, Renderer& r, float w, float h, const DietRowLoo
 bool dietRowTapped(AppObject& row, float w, float h, float px, float py) {
   const AppGlobals& g = row.g();
   if (!inputOpen(g)) return false;
-  if (!(px >= row.x && px < row.x + w && py >= row.y && py < row.y + h)) return false;
+  if (!HitRect::holdingTopLeftOfSize(row.x, row.y, w, h).contains(px, py)) return false;
   const double camY = row.runtime().camera().y;
   return ContentBand{camY + kit::contentTop(g) + 30, camY + g.Altezza}.contains(py);
 }

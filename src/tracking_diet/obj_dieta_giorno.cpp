@@ -2,6 +2,7 @@
 
 #include "core/analytics.h"
 #include "core/screen_table.h"
+#include "engine/hit_rect.h"
 #include "kit/screen_frame.h"
 #include "kit/scrollers.h"
 #include "kit/style.h"
@@ -59,7 +60,7 @@ void OBJ_DIETA_GIORNO::globalRelease(float x, float y) {
   if (gl.PulsantiAttivi != 1) return;
   const Camera& cam = runtime().camera();
   const float a = static_cast<float>(gl.Altezza);
-  if (y > cam.y + a - 80 && y < cam.y + a - 20 && x > cam.x + 20 && x < cam.x + gl.AreaSinistra - 20)
+  if (HitRect{cam.x + 20, cam.y + a - 80, cam.x + gl.AreaSinistra - 20, cam.y + a - 20}.contains(x, y))
     runtime().gotoRoom(ROOM_DIETA_SETTIMANA);
 }
 

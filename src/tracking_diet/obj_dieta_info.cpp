@@ -57,13 +57,13 @@ void OBJ_DIETA_INFO::create() {
   applyTallScreenRule(*this, measured_, "OBJ_SCROLL_MAIN_DELAY");
 }
 
-OBJ_DIETA_INFO::Box OBJ_DIETA_INFO::termsButton() const {
+HitRect OBJ_DIETA_INFO::termsButton() const {
   const OverlayCard c = card();
   const float a = static_cast<float>(g().Altezza);
   return {c.left + 15, a - 200, c.left + 15 + static_cast<float>(g().GlobalOverlayW) - 30, a - 130};
 }
 
-OBJ_DIETA_INFO::Box OBJ_DIETA_INFO::closeButton() const {
+HitRect OBJ_DIETA_INFO::closeButton() const {
   const OverlayCard c = card();
   const float a = static_cast<float>(g().Altezza);
   return {c.left + 15, a - 125, c.left + 15 + static_cast<float>(g().GlobalOverlayW) - 30, a - 55};
@@ -74,13 +74,13 @@ void OBJ_DIETA_INFO::globalRelease(float x, float y) {
   if (gl.PulsantiAttivi != 1) return;
   const OverlayCard c = card();
   const float camY = runtime().camera().y, a = static_cast<float>(gl.Altezza);
-  if (x > c.left + 10 && x < c.centre + static_cast<float>(gl.GlobalMezzoOverlay) - 10 && y > camY + a - 125 &&
-      y < camY + a - 55) {
+  if (HitRect{c.left + 10, camY + a - 125, c.centre + static_cast<float>(gl.GlobalMezzoOverlay) - 10,
+              camY + a - 55}
+          .contains(x, y)) {
     runtime().gotoRoom(gl.StanzaPrecedente);
     return;
   }
-  const Box t = termsButton();
-  if (x > t.left && x < t.right && y > camY + t.top && y < camY + t.bottom) app().urls().open(link_, "_blank");
+  if (termsButton().shifted(0, camY).contains(x, y)) app().urls().open(link_, "_blank");
 }
 
 void OBJ_DIETA_INFO::draw(Renderer& r) {
@@ -100,10 +100,10 @@ void OBJ_DIETA_INFO::drawGui(Renderer& r) {
   // Fixed parts the text scrolls under.
   r.drawRect(c.left, 40, c.left + w, 84, kWhite);
   r.drawRect(c.left, a - 215, c.left + w, a - 40, kWhite);
-  const Box t = termsButton();
+  const HitRect t = termsButton();
   r.drawRect(t.left, t.top, t.right, t.bottom, kit::kAzzurro);
   r.drawText(c.centre, a - 165, txt_.TerminiCondizioni, buttonLabel());
-  const Box b = closeButton();
+  const HitRect b = closeButton();
   r.drawSpriteStretched("SPR_PIXEL_ROSA", 0, b.left, b.top, b.right - b.left, b.bottom - b.top);
   r.drawText(c.centre, a - 90, txt_.TxtChiudi, buttonLabel());
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/hit_rect.h"
 #include "kit/overlay_screen.h"
 
 // SCR_TXT_DIETA_INFO: the title and the two buttons (the close word as the welcome screen has it).
@@ -31,11 +32,8 @@ class OBJ_DIETA_INFO final : public OverlayScreen {
   float textTop() const { return kTextTop + titleExtra_; }
 
   // Fixed bounds on screen of the two buttons (for tests and the drawing).
-  struct Box {
-    float left, top, right, bottom;
-  };
-  Box termsButton() const;
-  Box closeButton() const;
+  HitRect termsButton() const;
+  HitRect closeButton() const;
 
  private:
   TxtDietaInfo txt_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/hit_rect.h"
 #include "services/body_services.h"
 #include "core/analytics.h"
 #include "core/routine_table.h"
@@ -99,8 +100,8 @@ void OBJ_MAIN_TRACK_PESO::layoutTitleRow(Renderer& r) {
   pesoX_ = kTitleX + wT * titleScale_ + kGap;
   unitaX_ = pesoX_ + wP * titleScale_ + kGap;
   editIconX_ = unitaX_ + wU * titleScale_ + kEditIconHalf;
-  topEdit_ = Button{kCardX + kButtonInset, cardY() + kButtonInset, texts * titleScale_ + 2 * kEditIconHalf + 20,
-                    kButtonSize};
+  topEdit_ = Button{HitRect::ofSize(kCardX + kButtonInset, cardY() + kButtonInset,
+                                    texts * titleScale_ + 2 * kEditIconHalf + 20, kButtonSize)};
 }
 
 void OBJ_MAIN_TRACK_PESO::layoutEditRow(Renderer& r) {
@@ -108,7 +109,8 @@ void OBJ_MAIN_TRACK_PESO::layoutEditRow(Renderer& r) {
   const float full = r.textWidth(txt_.TxtModificaPeso, modificaStyle(1));
   modificaX_ = static_cast<float>(right - kModificaRight) - full;
   const double bottomRule = cardBottom() - kTitleRow;
-  bottomEdit_ = Button{modificaX_ - 10.0, bottomRule + kButtonInset, full + 25.0, kButtonSize};
+  bottomEdit_ =
+      Button{HitRect::ofSize(modificaX_ - 10.0, bottomRule + kButtonInset, full + 25.0, kButtonSize)};
 }
 
 void OBJ_MAIN_TRACK_PESO::globalRelease(float px, float py) {

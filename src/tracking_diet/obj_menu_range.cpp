@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/hit_rect.h"
 #include "tracking_diet/chart_card.h"
 
 namespace {
@@ -32,14 +33,14 @@ void RangeMenu::create() {
 void RangeMenu::step() { fade_ = std::min(1.0f, fade_ + kFadeStep); }
 
 void RangeMenu::globalRelease(float px, float py) {
-  if (px > x || px < x - kW || py < y || py > y + kH) {
+  if (!HitRect::holdingEdges(x - kW, y, x, y + kH).contains(px, py)) {  // its edges are the menu's
     g().PulsantiAttivi = 1;
     g().Disattivato = 0;
     destroy();
     return;
   }
   for (int k = 0; k < kOptions; ++k) {
-    if (px > x - kW && px < x && py > optionTop(k) && py < optionTop(k + 1) && !highlight_[k]) {
+    if (HitRect{x - kW, optionTop(k), x, optionTop(k + 1)}.contains(px, py) && !highlight_[k]) {
       highlight_[k] = true;
       setTimer(k, kConfirmFrames);
     }

@@ -39,7 +39,7 @@ inline std::string bodyBytes(TestApp& t) {
 // Taps the centre of a rectangle given in screen space.
 template <class R>
 void tapCentre(TestApp& t, const R& k) {
-  t.tap(k.x + k.w / 2, k.y + k.h / 2);
+  t.tap((k.left + k.right) / 2, (k.top + k.bottom) / 2);
   t.frames(2);
 }
 
@@ -84,14 +84,14 @@ class BodyScreens {
 
   // Brings a control into view, as a scroll would, and taps its middle.
   void tap(BodyPage::Control c) {
-    const BodyPage::Rect& k = page()->rect(c);
-    const float cy = static_cast<float>(k.y + k.h / 2);
+    const HitRect& k = page()->rect(c);
+    const float cy = static_cast<float>(k.top + k.height() / 2);
     Camera& cam = t_->rt().camera();
     if (cy - cam.y < 170 || cy - cam.y > g().Altezza - 30) {
       const float limit = static_cast<float>(t_->rt().roomHeight()) - cam.height;
       cam.y = std::clamp(cy - 500.0f, 0.0f, std::max(0.0f, limit));
     }
-    t_->tap(static_cast<float>(k.x + k.w / 2), cy - cam.y);
+    t_->tap(static_cast<float>(k.left + k.width() / 2), cy - cam.y);
     t_->frames(2);
   }
   // Types on the open keypad, then OK.

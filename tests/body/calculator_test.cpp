@@ -57,7 +57,7 @@ TEST(Calculator, AFreshProfileShowsZerosAndEnterInformationAndPlansDoNothing) {
   EXPECT_NE(exactText(b.t(), "Dimagrimento"), nullptr);
   EXPECT_EQ(exactText(b.t(), "Massa"), nullptr);
   EXPECT_EQ(b.t().renderer().findSprite("SPR_ICO_CHEVRON_RIGHT")->color, kGreen) << "only Edit Units has one";
-  EXPECT_EQ(b.page()->rect(C::PianoIper).y + 120 + 30, 2614);
+  EXPECT_EQ(b.page()->rect(C::PianoIper).top + 120 + 30, 2614);
   EXPECT_EQ(b.t().rt().roomHeight(), 2614);
 }
 
@@ -132,9 +132,10 @@ TEST(Calculator, ButtonsAndRowsShowWhatIsStored) {
   for (const char* s : {"WEIGHT: 72.50 kg", "HEIGHT: 182 cm", "AGE: 41"}) EXPECT_NE(exactText(b.t(), s), nullptr) << s;
   // Teal behind what is set; the activity row of the stored level.
   auto fillOf = [&](C::Control c) {
-    const BodyPage::Rect& k = b.page()->rect(c);
+    const HitRect& k = b.page()->rect(c);
     for (const DrawCall& d : b.t().renderer().lastFrame())
-      if (d.kind == DrawCall::Kind::SpriteStretched && d.x == k.x && d.y == k.y && d.x2 == k.w) return d.color;
+      if (d.kind == DrawCall::Kind::SpriteStretched && d.x == k.left && d.y == k.top && d.x2 == k.width())
+        return d.color;
     return Color{1, 2, 3};
   };
   EXPECT_EQ(fillOf(C::Donna), kTealPlate);
@@ -179,13 +180,13 @@ TEST(Calculator, NoPlanIsStoredWhileAKeypadIsOpenEvenWithAPlanDraggedUnderAKey) 
     b.t().drag(30, 900, 30, 700, 10);  // in the margin beside the keys
     b.t().frames(20);
   }
-  const KeyRect five = b.keypad()->layout().digits[2];
-  const float keyMid = five.y + five.h / 2;
-  const BodyPage::Rect& row = b.page()->rect(C::PianoNormo);
-  const float rowTop = static_cast<float>(row.y) - b.cameraY();
+  const HitRect five = b.keypad()->layout().digits[2];
+  const float keyMid = five.top + five.height() / 2;
+  const HitRect& row = b.page()->rect(C::PianoNormo);
+  const float rowTop = static_cast<float>(row.top) - b.cameraY();
   ASSERT_LT(rowTop, keyMid);
   ASSERT_GT(rowTop + 120, keyMid) << "the plan row lies under the key";
-  b.t().tap(five.x + five.w / 2, keyMid);
+  b.t().tap(five.left + five.width() / 2, keyMid);
   b.t().frames(30);
   EXPECT_EQ(b.t().room(), ROOM_DIETA_CALCOLO_FABBISOGNO_CALORICO);
   EXPECT_EQ(b.keypad()->Numero, "2") << "the key took the tap";

@@ -80,47 +80,47 @@ TEST(KeypadLayout, TheFiveLayoutsFromPanelWidthAndKeyHeight) {
   EXPECT_FLOAT_EQ(b.marginX, 61.25f);
   const float rows[] = {574, 686.5f, 799, 911.5f}, cols[] = {61.25f, 173.75f, 286.25f};
   for (int d = 1; d <= 9; ++d) {
-    EXPECT_FLOAT_EQ(b.digits[d].y, rows[2 - (d - 1) / 3]) << d;
-    EXPECT_FLOAT_EQ(b.digits[d].x, cols[(d - 1) % 3]) << d;
+    EXPECT_FLOAT_EQ(b.digits[d].top, rows[2 - (d - 1) / 3]) << d;
+    EXPECT_FLOAT_EQ(b.digits[d].left, cols[(d - 1) % 3]) << d;
   }
-  EXPECT_FLOAT_EQ(b.digits[0].x, 61.25f);
-  EXPECT_FLOAT_EQ(b.digits[0].w, 215);
-  EXPECT_FLOAT_EQ(b.point.x, 286.25f);
-  EXPECT_FLOAT_EQ(b.point.y + b.point.h, 1014);
-  EXPECT_FLOAT_EQ(b.ok.x, 61.25f);
-  EXPECT_FLOAT_EQ(b.ok.y, 461.5f);
-  EXPECT_FLOAT_EQ(b.ok.w, 158.75f);
-  EXPECT_FLOAT_EQ(b.reset.x, 230);
-  EXPECT_FLOAT_EQ(b.reset.x + b.reset.w, 388.75f) << "OK and RESET span the three columns";
+  EXPECT_FLOAT_EQ(b.digits[0].left, 61.25f);
+  EXPECT_FLOAT_EQ(b.digits[0].width(), 215);
+  EXPECT_FLOAT_EQ(b.point.left, 286.25f);
+  EXPECT_FLOAT_EQ(b.point.bottom, 1014);
+  EXPECT_FLOAT_EQ(b.ok.left, 61.25f);
+  EXPECT_FLOAT_EQ(b.ok.top, 461.5f);
+  EXPECT_FLOAT_EQ(b.ok.width(), 158.75f);
+  EXPECT_FLOAT_EQ(b.reset.left, 230);
+  EXPECT_FLOAT_EQ(b.reset.right, 388.75f) << "OK and RESET span the three columns";
   EXPECT_FLOAT_EQ(b.typedY, 411.5f);
   EXPECT_FLOAT_EQ(b.promptY, 361.5f);
-  EXPECT_FLOAT_EQ(b.close.x, 338.75f);
-  EXPECT_FLOAT_EQ(b.close.y, 341.5f);
-  EXPECT_FLOAT_EQ(b.units.x, 200);
-  EXPECT_FLOAT_EQ(b.units.y, 150);
-  EXPECT_FLOAT_EQ(b.units.x + b.units.w, 450);
+  EXPECT_FLOAT_EQ(b.close.left, 338.75f);
+  EXPECT_FLOAT_EQ(b.close.top, 341.5f);
+  EXPECT_FLOAT_EQ(b.units.left, 200);
+  EXPECT_FLOAT_EQ(b.units.top, 150);
+  EXPECT_FLOAT_EQ(b.units.right, 450);
 
   KeypadLayout f = KeypadLayout::compute(450, 0, 1024, true);
-  EXPECT_FLOAT_EQ(f.feet.x, 120);
-  EXPECT_FLOAT_EQ(f.feet.y, 391.5f);
-  EXPECT_FLOAT_EQ(f.inches.x, 230);
+  EXPECT_FLOAT_EQ(f.feet.left, 120);
+  EXPECT_FLOAT_EQ(f.feet.top, 391.5f);
+  EXPECT_FLOAT_EQ(f.inches.left, 230);
   EXPECT_FLOAT_EQ(f.fieldTextY, 414.5f);
-  EXPECT_FLOAT_EQ(f.close.y, 311.5f);
+  EXPECT_FLOAT_EQ(f.close.top, 311.5f);
 
   // Full width, keys a tenth of the screen high (both big keypads).
   KeypadLayout big = KeypadLayout::compute(576, 102.4f, 1024, false);
   EXPECT_FLOAT_EQ(big.keyW, 134);
   EXPECT_FLOAT_EQ(big.marginX, 77);
   EXPECT_FLOAT_EQ(big.firstY, 574.4f);
-  EXPECT_FLOAT_EQ(big.ok.y, 462);
-  EXPECT_FLOAT_EQ(big.ok.w, 206);
-  EXPECT_FLOAT_EQ(big.reset.x, 293);
+  EXPECT_FLOAT_EQ(big.ok.top, 462);
+  EXPECT_FLOAT_EQ(big.ok.width(), 206);
+  EXPECT_FLOAT_EQ(big.reset.left, 293);
   EXPECT_FLOAT_EQ(big.typedY, 412);
   EXPECT_FLOAT_EQ(big.promptY, 362);
-  EXPECT_FLOAT_EQ(big.close.x, 449);
-  EXPECT_FLOAT_EQ(big.close.y, 342);
-  EXPECT_FLOAT_EQ(big.units.x, 326);
-  EXPECT_GT(big.close.y, big.units.y + big.units.h) << "the close square clears the units button";
+  EXPECT_FLOAT_EQ(big.close.left, 449);
+  EXPECT_FLOAT_EQ(big.close.top, 342);
+  EXPECT_FLOAT_EQ(big.units.left, 326);
+  EXPECT_GT(big.close.top, big.units.bottom) << "the close square clears the units button";
 }
 
 TEST_F(Keypads, TypedKeysShowAsTypedAndOkRecordsTheWeight) {
@@ -145,11 +145,11 @@ TEST_F(Keypads, TypedKeysShowAsTypedAndOkRecordsTheWeight) {
 TEST_F(Keypads, EdgesAndGapsDoNothingRepeatedPointsStayAndResetClears) {
   open("OBJ_DIETA_TASTIERINO_NUMERICO", "EtaInAnni");
   const KeypadLayout l = keypad()->layout();
-  const KeyRect seven = l.digits[7];
-  t.tap(seven.x, seven.y + 20);                       // left edge
-  t.tap(seven.x + 20, seven.y + seven.h);             // bottom edge
-  t.tap(seven.x + seven.w + 5, seven.y + 20);         // the gap to 8
-  t.tap(l.ok.x + 20, l.ok.y);                         // OK's top edge
+  const HitRect seven = l.digits[7];
+  t.tap(seven.left, seven.top + 20);       // left edge
+  t.tap(seven.left + 20, seven.bottom);    // bottom edge
+  t.tap(seven.right + 5, seven.top + 20);  // the gap to 8
+  t.tap(l.ok.left + 20, l.ok.top);         // OK's top edge
   t.frames(2);
   EXPECT_EQ(keypad()->Numero, "");
   type("0..3.");

@@ -57,8 +57,8 @@ TEST(EditWeight, CloseGivesAFreshKeypadUnitsThenCloseGoesHomeAndThePageTakesNoTa
 
   // Where the calculator has its sex and activity controls, beside the keys: nothing changes.
   for (C::Control c : {C::Uomo, C::Donna, C::AttiviNo}) {
-    const C::Rect& k = b.page()->rect(c);
-    b.t().tap(static_cast<float>(k.x + 10), static_cast<float>(k.y + k.h / 2));
+    const HitRect& k = b.page()->rect(c);
+    b.t().tap(static_cast<float>(k.left + 10), static_cast<float>(k.top + k.height() / 2));
     b.t().frames(2);
   }
   EXPECT_EQ(body::readProfile(b.t().app()).Genere, "");

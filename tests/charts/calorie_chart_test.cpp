@@ -194,8 +194,8 @@ TEST(CalorieChart, UnderAKeypadOnAScrollingChartKeysOpenNothingElse) {
   // touch (which opens PulsantiAttivi again).
   const KeypadLayout l = c.keypad()->layout();
   const chart::Button lower = c.calorie()->rangeButton();
-  const float underY = static_cast<float>(lower.y + lower.h / 2) - c.t->rt().camera().y;
-  const float underX = static_cast<float>(lower.x + 10);
+  const float underY = static_cast<float>((lower.top + lower.bottom) / 2) - c.t->rt().camera().y;
+  const float underX = static_cast<float>(lower.left + 10);
   for (int k = 0; k < 3; ++k) {
     c.t->tap(underX, underY);
     c.framesIn(1);

@@ -101,13 +101,13 @@ class ChartApp {
   }
 
   // Taps the centre of a button of the content layer (content coordinates).
-  void tapButton(const chart::Button& b) { tapContent(b.x + b.w / 2, b.y + b.h / 2); }
+  void tapButton(const chart::Button& b) { tapContent((b.left + b.right) / 2, (b.top + b.bottom) / 2); }
   void tapContent(double x, double y) {
     t->tap(static_cast<float>(x), static_cast<float>(y - t->rt().camera().y));
   }
   // Taps a keypad control (screen coordinates), then lets a frame pass.
-  void tapKey(const KeyRect& k) {
-    t->tap(k.x + k.w / 2, k.y + k.h / 2);
+  void tapKey(const HitRect& k) {
+    t->tap(k.left + k.width() / 2, k.top + k.height() / 2);
     t->frames(1);
   }
   void type(std::string_view keys) {

@@ -125,13 +125,13 @@ TEST(WeightChart, TypedWeekDrawnPointByPoint) {
   EXPECT_FLOAT_EQ(modifica->y, 170 + 408 - 50);
   EXPECT_FLOAT_EQ(modifica->style.scale, 0.8f);
   // The buttons' rectangles.
-  EXPECT_DOUBLE_EQ(p->rangeButton().x, 556 - 95);
-  EXPECT_DOUBLE_EQ(p->rangeButton().y, 175);
-  EXPECT_DOUBLE_EQ(p->topEdit().x, 25);
-  EXPECT_NEAR(p->topEdit().w, wT + t.renderer().textWidth("82", weight->style) +
+  EXPECT_DOUBLE_EQ(p->rangeButton().left, 556 - 95);
+  EXPECT_DOUBLE_EQ(p->rangeButton().top, 175);
+  EXPECT_DOUBLE_EQ(p->topEdit().left, 25);
+  EXPECT_NEAR(p->topEdit().width(), wT + t.renderer().textWidth("82", weight->style) +
                                    t.renderer().textWidth("Kg", unit->style) + 80, 1e-3);
-  EXPECT_DOUBLE_EQ(p->bottomEdit().y, 170 + 408 - 100 + 5);
-  EXPECT_NEAR(p->bottomEdit().x, modifica->x - 10, 1e-3);
+  EXPECT_DOUBLE_EQ(p->bottomEdit().top, 170 + 408 - 100 + 5);
+  EXPECT_NEAR(p->bottomEdit().left, modifica->x - 10, 1e-3);
   // The calorie card starts 20 under the weight card.
   EXPECT_DOUBLE_EQ(c->calorie()->cardY(), 598);
 }
@@ -185,8 +185,8 @@ TEST(WeightChart, EitherEditButtonRipplesIntoTheBigKeypadAndOkRebuildsTheChart) 
     EXPECT_EQ(r->Script, 191);
     EXPECT_EQ(r->QuandoScripto, "POI");
     EXPECT_EQ(r->ColoreCerchio, (Color{51, 205, 187}));
-    EXPECT_FLOAT_EQ(r->x, static_cast<float>(b.x + b.w / 2));
-    EXPECT_FLOAT_EQ(r->y, static_cast<float>(b.y + b.h / 2));
+    EXPECT_FLOAT_EQ(r->x, static_cast<float>(b.left + b.width() / 2));
+    EXPECT_FLOAT_EQ(r->y, static_cast<float>(b.top + b.height() / 2));
     EXPECT_EQ(c.keypad(), nullptr) << "the keypad waits for the ripple to cover the screen";
     c.framesIn(12);
     ASSERT_NE(c.keypad(), nullptr);
@@ -358,7 +358,7 @@ TEST(WeightChart, AWeightOfManyDigitsKeepsBothCardsInsideTheCap) {
   EXPECT_LE(c.t->renderer().textWidth(big.text, chart::valueStyle(big.scale)), p->placement().distanza);
   // The title row shrinks rather than run under the range button.
   const DrawCall* unit = c.textsNamed("Kg").at(0);
-  EXPECT_LT(unit->x + c.t->renderer().textWidth("Kg", unit->style), p->rangeButton().x);
+  EXPECT_LT(unit->x + c.t->renderer().textWidth("Kg", unit->style), p->rangeButton().left);
 }
 
 // The narrowest screen a phone gets: tall displays keep 576 units of width and grow in height.

@@ -31,7 +31,7 @@ std::string shippedInfo(const std::string& lingua) {
   return ini.readText(lingua, "Info", "");
 }
 
-void tapBox(TestApp& t, const OBJ_DIETA_INFO::Box& b) { t.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2); }
+void tapBox(TestApp& t, const HitRect& b) { t.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2); }
 
 }  // namespace
 

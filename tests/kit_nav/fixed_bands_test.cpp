@@ -49,8 +49,9 @@ std::vector<Spot> bodyControls(TestApp& t) {
   for (Instance* i : t.rt().instances())
     if (auto* p = dynamic_cast<BodyPage*>(i))
       for (int c = BodyPage::Uomo; c <= BodyPage::AttiviMoltoIntenso; ++c) {
-        const BodyPage::Rect& k = p->rect(static_cast<BodyPage::Control>(c));
-        out.push_back({static_cast<float>(k.x + k.w / 2), static_cast<float>(k.y + k.h / 2)});
+        const HitRect& k = p->rect(static_cast<BodyPage::Control>(c));
+        out.push_back(
+            {static_cast<float>(k.left + k.width() / 2), static_cast<float>(k.top + k.height() / 2)});
       }
   return out;
 }
