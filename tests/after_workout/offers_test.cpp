@@ -171,7 +171,7 @@ TEST(AfterWorkout, CoolDownOfferOpensDayOneOfTheCoolDownProgramOrGoesOnToTheTipP
     EXPECT_EQ(r.next(), c.next);
     EXPECT_EQ(r.g().GlobalNumeroEsercizio, 1);
     EXPECT_EQ(r.g().GlobalProgrammaCorrente, kCoolDown);
-    if (c.way == Way::Good) EXPECT_EQ(r.g().GlobalGiornoCorrente, 1) << "day 1 of the cool-down program";
+    if (c.way == Way::Good) { EXPECT_EQ(r.g().GlobalGiornoCorrente, 1) << "day 1 of the cool-down program"; }
     EXPECT_EQ(stoppedAll(r.t(), heard), c.way == Way::Back) << "the back key stops every sound";
   }
 }

@@ -167,7 +167,7 @@ TEST_F(SpritesTest, FolderHoldsOnlyIndexedPicturesAndStripsHaveNoGaps) {
   }
   // A strip starts at NAME_0; names that only end in digits (SPR_PIXEL_MENU_01) are single pictures.
   for (const auto& [strip, last] : lastFrame)
-    if (fs::exists(kSprites / (strip + "_0.svg"))) EXPECT_EQ(reg.frameCount(strip), last + 1) << strip;
+    if (fs::exists(kSprites / (strip + "_0.svg"))) { EXPECT_EQ(reg.frameCount(strip), last + 1) << strip; }
   // The goal tick is drawn by frame: 0 open, 1 achieved.
   EXPECT_EQ(reg.frameCount("SPR_CHECK"), 2);
 }

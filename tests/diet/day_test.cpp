@@ -228,7 +228,7 @@ TEST(DietDay, AWeekdayRowExpandsIntoItsDayAndItsPatchLiesOnTheDaysBand) {
     lastBodyBottom = anim->bodyBottom();
     if (anim->patch()) patchSeen = true;
     EXPECT_EQ(anim->patch(), anim->bodyTop() < line + 30) << "frame " << frames;
-    if (!anim->passed()) EXPECT_FLOAT_EQ(anim->whiteAlpha(), 1);
+    if (!anim->passed()) { EXPECT_FLOAT_EQ(anim->whiteAlpha(), 1); }
     t->frames(1);
     ++frames;
   }

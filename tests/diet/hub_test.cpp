@@ -233,7 +233,7 @@ TEST(DietHub, OnceATransitionStartsNothingElseOnTheHubTakesATap) {
                                                                                  : kCalc;
     ASSERT_TRUE(t->runUntilRoom(target, 60)) << c.first;
     EXPECT_EQ(t->g().Disattivato, 0) << c.first << ": the next screen takes taps";
-    if (target == ROOM_DIETA_PERSONALIZZATA_GIORNO) EXPECT_EQ(t->g().GlobalGiornoDieta, "3") << c.first;
+    if (target == ROOM_DIETA_PERSONALIZZATA_GIORNO) { EXPECT_EQ(t->g().GlobalGiornoDieta, "3") << c.first; }
   }
 }
 

@@ -76,7 +76,7 @@ TEST(InfoPage, ABulletWrapsNarrowerThanAPlainRow) {
 }
 
 TEST(InfoPage, WithoutRowsShowsOnlyTheTitleBand) {
-  for (const std::string file : {std::string(), std::string("[comuni]\nTotaleElementi=0\n[en]\nTitoloInfo=Empty\n")}) {
+  for (const std::string& file : {std::string(), std::string("[comuni]\nTotaleElementi=0\n[en]\nTitoloInfo=Empty\n")}) {
     InfoData d(file);
     auto t = info(d.dir);
     EXPECT_TRUE(rows(*t).empty());

@@ -21,7 +21,7 @@ void expectOver(const CircleLife& life, ScreenId target, std::initializer_list<c
   ASSERT_GE(circle, 0) << "the circle is drawn in the change frame";
   // What the new screen draws in that frame already has its layout (no text wrapped at no width).
   for (const DrawCall& d : life.changeFrame)
-    if (d.kind == DrawCall::Kind::Text) EXPECT_NE(d.style.wrapWidth, 0) << d.name;
+    if (d.kind == DrawCall::Kind::Text) { EXPECT_NE(d.style.wrapWidth, 0) << d.name; }
   for (const char* text : newScreenTexts) {
     const int at = lastText(life.changeFrame, text);
     EXPECT_GE(at, 0) << text << " of the new screen is drawn in the change frame";

@@ -130,7 +130,7 @@ TEST(TallPhones, CirclesCoverTheWholeScreenWhenTheyChangeIt) {
       const int at = lastCircle(life.changeFrame, life.colour);
       ASSERT_GE(at, 0);
       const DrawCall& c = life.changeFrame[at];
-      for (const auto [cx, cy] : {std::pair{0.0f, 0.0f}, std::pair{w, 0.0f}, std::pair{0.0f, h}, std::pair{w, h}})
+      for (const auto& [cx, cy] : {std::pair{0.0f, 0.0f}, std::pair{w, 0.0f}, std::pair{0.0f, h}, std::pair{w, h}})
         EXPECT_LE(std::hypot(cx - c.screenX, cy - c.screenY), c.radius) << "the corner " << cx << "," << cy << " shows through";
     }
   }

@@ -184,7 +184,7 @@ TEST(ScreenFrame, CreatesTheStandardObjectsOfAMainScreen) {
     EXPECT_EQ(t.rt().instanceCount("OBJ_STANZA_PRECEDENTE"), c.record ? 1 : 0);
     EXPECT_EQ(t.rt().instanceCount("OBJ_BARRA_LATO") + t.rt().instanceCount("OBJ_SOLO_MENU_SETTING"),
               c.sideClass ? 1 : 0);
-    if (c.sideClass) EXPECT_EQ(t.rt().instanceCount(c.sideClass), 1);
+    if (c.sideClass) { EXPECT_EQ(t.rt().instanceCount(c.sideClass), 1); }
     EXPECT_EQ(t.g().ColoreHeader, (Color{9, 9, 9}));
     EXPECT_EQ(t.rt().instanceCount("OBJ_SCROLL_MAIN"), 0);
     EXPECT_EQ(t.rt().roomHeight(), 1024);

@@ -37,7 +37,7 @@ TEST(MenuEntries, LabelsTargetsHeightsAndColoursByLanguage) {
   const std::array<Color, 8> colours{Color{},        Color{125, 203, 231}, Color{88, 193, 182}, Color{128, 232, 145},
                                      Color{216, 215, 72}, Color{246, 181, 76}, Color{245, 148, 61}, Color{214, 76, 77}};
   for (int n = 1; n <= 7; ++n) {
-    if (n != 4) EXPECT_EQ(m.TARGET[n], targets[n]) << n;
+    if (n != 4) { EXPECT_EQ(m.TARGET[n], targets[n]) << n; }
     EXPECT_DOUBLE_EQ(m.ALTEZZA[n], heights[n]) << n;
     EXPECT_EQ(m.COLORE[n], colours[n]) << n;
     EXPECT_EQ(m.SCRIPT[n], n == 4 ? routine::SCR_MENU_DIETA : kNoRoutine) << n;

@@ -79,7 +79,7 @@ TEST(Animations, InverseCountingWithAStartHoldCountsTheFirstHoldBeforeAnyMovemen
   while (p.g().GlobalRipetizioniEffettuate == 0 && frames < 200) {
     p.frame();
     ++frames;
-    if (p.g().GlobalRipetizioniEffettuate == 0) EXPECT_EQ(animation(p)->frame(), 1) << "held at frame 1";
+    if (p.g().GlobalRipetizioniEffettuate == 0) { EXPECT_EQ(animation(p)->frame(), 1) << "held at frame 1"; }
   }
   EXPECT_EQ(frames, 61) << "the 60-tick hold ends in the timers of the next frame";
 }

@@ -109,7 +109,7 @@ TEST(CommandBar, SoundTogglesSwitchAndAreSavedAtOnce) {
   for (const Heard& h : p.heard())
     if (h.op == "loop" && h.name == kTrack) {
       ++loops;
-      if (loops > 1) EXPECT_EQ(h.priority, 2);
+      if (loops > 1) { EXPECT_EQ(h.priority, 2); }
     }
   EXPECT_GE(loops, 3) << "started by the screen, by the music toggle and again after the voice went off";
   EXPECT_TRUE(p.t().audio().isPlaying("SOU_RESPIRO_VELOCE"));

@@ -108,7 +108,7 @@ TEST(Inset, CountedWindowFrom2DoneStaysUpToTheEndOnEverySide) {
       EXPECT_EQ(on[in].reps, 2) << c.id << " on " << side;
       bool up19 = false;
       for (const Sample& x : on) {
-        if (x.reps > 2 && x.reps <= 18) EXPECT_NEAR(x.picture, 1, 1e-4) << "at " << x.reps << " done";
+        if (x.reps > 2 && x.reps <= 18) { EXPECT_NEAR(x.picture, 1, 1e-4) << "at " << x.reps << " done"; }
         if (x.reps == 19) up19 = up19 || x.picture == 1;
       }
       EXPECT_TRUE(up19) << c.id << " on " << side << ": still up with one repetition to go";

@@ -44,7 +44,7 @@ TEST(DayScreen, CardsBySizeOfTheDay) {
     EXPECT_EQ(cs[0]->height, c.height);
     EXPECT_EQ(cs[0]->NumeroEsercizio, 1);
     EXPECT_EQ(cs[0]->IdEsercizio, "10");
-    if (cs.size() > 1) EXPECT_EQ(cs[1]->y - cs[0]->y, c.step);
+    if (cs.size() > 1) { EXPECT_EQ(cs[1]->y - cs[0]->y, c.step); }
     EXPECT_EQ(t->rt().instanceCount("OBJ_ITEM_AVVISO"), c.tip ? 1 : 0) << c.day;
     EXPECT_EQ(t->rt().instanceCount("OBJ_ITEM_ANTEPRIMA_SPRITE"), static_cast<int>(cs.size()));
     EXPECT_EQ(t->rt().instanceCount("OBJ_ITEM_NEUTRO_SCRIPT"), 1);

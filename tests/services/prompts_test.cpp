@@ -215,7 +215,7 @@ TEST(PromptLauncher, OpensTheDuePromptAndTheRecommendPromptWhenBothAreDue) {
     EXPECT_EQ(t.room(), c.opens ? c.opens : start);
     if (c.opens == ROOM_CONDIVIDI_APP) {
       EXPECT_EQ(t.g().ChiediVoto, c.chiediVoto);  // the rating prompt stays due
-      if (c.chiediVoto == 0) EXPECT_NE(t.ini("Data_1.ini", "InfoBase", "ChiediVoto"), "1");
+      if (c.chiediVoto == 0) { EXPECT_NE(t.ini("Data_1.ini", "InfoBase", "ChiediVoto"), "1"); }
     }
   }
 }

@@ -119,7 +119,7 @@ TEST(RemindersPrompt, FreezesTheScreenUntilAnsweredThenSlidesOutAndEnds) {
   for (Instance* i : t.rt().instances()) {
     if (i == p) continue;
     const bool view = i->className() == "OBJ_SCRIPT_VIEW_SX" || i->className() == "OBJ_SCRIPT_VIEW_CENTRATA";
-    if (view) EXPECT_TRUE(i->active()) << i->className();
+    if (view) { EXPECT_TRUE(i->active()) << i->className(); }
   }
   int frozen = 0;
   for (Instance* i : t.rt().instances())

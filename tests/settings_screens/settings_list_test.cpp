@@ -146,7 +146,7 @@ TEST(SettingsList, PhonesStartWithoutDebugRowsAndDesktopListsBothBlocksInOrder) 
     OBJ_ITEM_SETTING* item = row(t, r.label);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->ScriptDaEseguire, r.routine);
-    if (r.screen >= 0) EXPECT_EQ(item->RoomGoto, r.screen);
+    if (r.screen >= 0) { EXPECT_EQ(item->RoomGoto, r.screen); }
     EXPECT_EQ(item->VariabileTemporanea, std::string(r.label) == "ANALYTICS" ? "ANALYTICS" : "");
   }
 }

@@ -37,8 +37,6 @@ void tapRowAt(TestApp& t, const Instance* row, float x) {
   t.tap(x, row->y + 30 - t.rt().camera().y);
 }
 
-float centreOf(const RequestAction::Button& b) { return (b.left + b.right) / 2; }
-
 }  // namespace
 
 // ---- the loader ----
