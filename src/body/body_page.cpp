@@ -45,10 +45,10 @@ void fillRect(Renderer& r, const HitRect& k, Color c) {
 }
 
 // Text in the row's text column, left-aligned from its top, shrunk to stay left of the tick.
-void rowText(Renderer& r, double x, double y, std::string_view text, Color c, float scale) {
+void rowText(Renderer& r, kit::ShrinkMemo& fits, double x, double y, std::string_view text, Color c, float scale) {
   TextStyle s{.font = "OpenSans18", .color = c, .halign = HAlign::Left, .valign = VAlign::Top,
               .wrapWidth = kTextRoom / scale, .lineSep = 30, .scale = scale};
-  s.scale = scale * kit::shrinkToFit(r, text, s, kTextRoom, 0.6f, true);
+  s.scale = scale * fits.shrinkToFit(r, text, s, kTextRoom, 0.6f, true);
   r.drawText(static_cast<float>(x + 96), static_cast<float>(y), text, s);
 }
 
@@ -249,6 +249,7 @@ void BodyPage::draw(Renderer& r) {
   r.drawSpriteStretched(kit::kSprPixel, 0, 0, top, static_cast<float>(gl.AreaSinistra),
                         static_cast<float>(kPageHeight), kit::kGrigioPagina);
   if (!variant_.wholePage) return;
+  fits_.restart();
   drawButtons(r);
   drawRows(r);
   drawPlates(r);
@@ -284,7 +285,7 @@ void BodyPage::drawButtons(Renderer& r) {
     // Centred, with room to spare beside the icon on the left and the tick on the right.
     const float room = static_cast<float>(k.width() - 2 * (b.icon ? kIconRoom : kTickRoom));
     TextStyle s = textFont();
-    s.scale = kit::shrinkToFit(r, *b.text, s, room, 0.5f);
+    s.scale = fits_.shrinkToFit(r, *b.text, s, room, 0.5f);
     r.drawText(static_cast<float>(k.left + k.width() / 2), cy, *b.text, s);
     if (b.icon) kit::drawCentred(app(), r, b.icon, static_cast<float>(k.left + 30), cy, 0, 0, b.iconColour);
     const float right = static_cast<float>(k.right - 30);
@@ -314,8 +315,8 @@ void BodyPage::drawRows(Renderer& r) {
     const float cx = static_cast<float>(k.left + 48), cy = static_cast<float>(k.top + 58);
     r.drawCircle(cx, cy, kCircleR, row.circle);
     kit::drawCentred(app(), r, "SPR_ICO_ATTIVITA", cx, cy, 0);
-    rowText(r, k.left, k.top + 20, *row.main, kit::kGrigioInchiostro, 1);
-    rowText(r, k.left, k.top + 60, *row.sotto, kBlu, kSmall);
+    rowText(r, fits_, k.left, k.top + 20, *row.main, kit::kGrigioInchiostro, 1);
+    rowText(r, fits_, k.left, k.top + 60, *row.sotto, kBlu, kSmall);
     kit::drawCentred(app(), r, kit::kSprTick, static_cast<float>(k.left + 370),
                      static_cast<float>(k.top + 58), 0);
   }
@@ -334,13 +335,13 @@ void BodyPage::drawPlates(Renderer& r) {
     fillRect(r, *p.k, kWhite);
     const float cx = static_cast<float>(p.k->left + 200);
     TextStyle label = textFont();
-    label.scale = kit::shrinkToFit(r, *p.label, label, static_cast<float>(p.k->width() - 20), 0.6f);
+    label.scale = fits_.shrinkToFit(r, *p.label, label, static_cast<float>(p.k->width() - 20), 0.6f);
     r.drawText(cx, static_cast<float>(p.k->top + 35), *p.label, label);
     const std::string value = ready ? numberToText(std::round(p.value)) : txt.TxtMancanoDati;
     TextStyle s{.font = ready ? "RobotoThinNumeri71" : "OpenSans18", .color = p.colour, .halign = HAlign::Center,
                 .valign = VAlign::Middle};
     // A value of many digits shrinks to the plate rather than run off it.
-    s.scale = kit::shrinkToFit(r, value, s, static_cast<float>(p.k->width() - 20), 0.1f);
+    s.scale = fits_.shrinkToFit(r, value, s, static_cast<float>(p.k->width() - 20), 0.1f);
     r.drawText(cx, static_cast<float>(p.k->top + 155), value, s);
   }
 }
@@ -365,15 +366,15 @@ void BodyPage::drawPlans(Renderer& r) {
     const float cx = static_cast<float>(k.left + 48), cy = static_cast<float>(k.top + 58);
     r.drawCircle(cx, cy, kCircleR, p.circle);
     kit::drawCentred(app(), r, p.icon, cx, cy, 0, p.rotation);
-    rowText(r, k.left, k.top + 20, *p.main, kit::kGrigioInchiostro, 1);
+    rowText(r, fits_, k.left, k.top + 20, *p.main, kit::kGrigioInchiostro, 1);
     if (ready) {
-      rowText(r, k.left, k.top + 60, *p.sotto, kBlu, kSmall);
+      rowText(r, fits_, k.left, k.top + 60, *p.sotto, kBlu, kSmall);
       kit::drawCentred(app(), r, kit::kSprChevron, static_cast<float>(k.left + 370), cy, 0, 0, kGrigioChiaro);
     } else if (p.c != PianoIper) {
-      rowText(r, k.left, k.top + 55, *p.sotto, kBlu, kSmall);
-      rowText(r, k.left, k.top + 85, txt.TxtMancanoDati, kRosso, kSmall);
+      rowText(r, fits_, k.left, k.top + 55, *p.sotto, kBlu, kSmall);
+      rowText(r, fits_, k.left, k.top + 85, txt.TxtMancanoDati, kRosso, kSmall);
     } else {
-      rowText(r, k.left, k.top + 60, txt.TxtMancanoDati, kBlu, kSmall);
+      rowText(r, fits_, k.left, k.top + 60, txt.TxtMancanoDati, kBlu, kSmall);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "core/app_object.h"
 #include "engine/hit_rect.h"
 #include "engine/runtime.h"
+#include "kit/draw.h"
 #include "kit/header.h"
 #include "kit/style.h"
 
@@ -74,4 +75,5 @@ class BodyPage : public AppObject, public KeypadOpener {
   HitRect basale_, fabbisogno_;
   double pageEnd_ = 0;
   PictureBand band_;
+  kit::ShrinkMemo fits_;  // the texts' fits, measured again only when a text changes
 };

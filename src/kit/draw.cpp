@@ -49,4 +49,24 @@ float shrinkToFit(Renderer& r, std::string_view text, const TextStyle& style, fl
   return std::max(smallest, room / widest);
 }
 
+float ShrinkMemo::shrinkToFit(Renderer& r, std::string_view text, const TextStyle& style, float room, float smallest,
+                              bool eachWord) {
+  if (next_ == entries_.size()) entries_.emplace_back();
+  Entry& e = entries_[next_++];
+  if (e.font.empty() || e.text != text || e.font != style.font || e.wrapWidth != style.wrapWidth ||
+      e.lineSep != style.lineSep || e.scale != style.scale || e.room != room || e.smallest != smallest ||
+      e.eachWord != eachWord) {
+    e.text.assign(text);
+    e.font.assign(style.font);
+    e.wrapWidth = style.wrapWidth;
+    e.lineSep = style.lineSep;
+    e.scale = style.scale;
+    e.room = room;
+    e.smallest = smallest;
+    e.eachWord = eachWord;
+    e.factor = kit::shrinkToFit(r, text, style, room, smallest, eachWord);
+  }
+  return e.factor;
+}
+
 }  // namespace kit

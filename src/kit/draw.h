@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app.h"
 
@@ -25,5 +28,25 @@ float widestWord(Renderer& r, std::string_view text, const TextStyle& style);
 // be broken inside a word.
 float shrinkToFit(Renderer& r, std::string_view text, const TextStyle& style, float room, float smallest,
                   bool eachWord = false);
+
+// shrinkToFit's factors kept from one frame to the next, so a page that fits the same texts every
+// frame measures them once. The calls of a frame take slots in their order (restart() before the
+// first); a slot measures again when its text, style or room differs from the last frame's.
+class ShrinkMemo {
+ public:
+  void restart() { next_ = 0; }
+  float shrinkToFit(Renderer& r, std::string_view text, const TextStyle& style, float room, float smallest,
+                    bool eachWord = false);
+
+ private:
+  struct Entry {
+    std::string text, font;
+    float wrapWidth = 0, lineSep = 0, scale = 0, room = 0, smallest = 0;
+    bool eachWord = false;
+    float factor = 1;
+  };
+  std::vector<Entry> entries_;
+  std::size_t next_ = 0;
+};
 
 }  // namespace kit

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "backends/headless/recording_renderer.h"
+#include "kit/draw.h"
 #include "kit/text_fit.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +85,79 @@ TEST(TextFit, EmptyTextAndCharactersOfSeveralBytesAreSafe) {
       ASSERT_LT(i + 1, f.text.size());
       EXPECT_EQ(static_cast<unsigned char>(f.text[i + 1]) & 0xC0, 0x80);
     }
+  }
+}
+
+// Measures like the recording renderer and counts the measurements.
+class CountingRenderer final : public Renderer {
+ public:
+  int measured = 0;
+  void beginFrame(Color) override {}
+  void endFrame() override {}
+  void setOrigin(float, float) override {}
+  void drawSprite(std::string_view, int, float, float, float, float, float, Color, float) override {}
+  void drawSpriteStretched(std::string_view, int, float, float, float, float, Color, float) override {}
+  void drawRect(float, float, float, float, Color, float, bool) override {}
+  void drawLine(float, float, float, float, float, Color, float) override {}
+  void drawCircle(float, float, float, Color, float, float) override {}
+  void drawText(float, float, std::string_view, const TextStyle&) override {}
+  float textWidth(std::string_view text, const TextStyle& style) override {
+    ++measured;
+    return inner_.textWidth(text, style);
+  }
+  float textHeight(std::string_view text, const TextStyle& style) override {
+    ++measured;
+    return inner_.textHeight(text, style);
+  }
+  void flushTextures() override {}
+
+ private:
+  RecordingRenderer inner_;
+};
+
+TEST(TextFit, ShrinkMemoMeasuresOnlyWhatChangedAndGivesShrinkToFitsFactor) {
+  CountingRenderer r;
+  const TextStyle big{.font = "OpenSans18"};
+  TextStyle small = big;
+  small.scale = 0.8f;
+  struct Call {
+    std::string text;
+    TextStyle style;
+    float room;
+    bool eachWord;
+  };
+  std::vector<Call> frame = {{"Weight: 72 kg", big, 120, false},
+                             {"Moderately active, three to five days a week", small, 150, true}};
+  kit::ShrinkMemo memo;
+  auto drawFrame = [&] {
+    memo.restart();
+    for (const Call& c : frame) {
+      const float got = memo.shrinkToFit(r, c.text, c.style, c.room, 0.5f, c.eachWord);
+      const int before = r.measured;
+      EXPECT_FLOAT_EQ(got, kit::shrinkToFit(r, c.text, c.style, c.room, 0.5f, c.eachWord)) << c.text;
+      r.measured = before;
+    }
+  };
+  drawFrame();
+  const int first = r.measured;
+  EXPECT_GT(first, 0);
+  drawFrame();
+  EXPECT_EQ(r.measured, first) << "a steady frame measures nothing again";
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  } changes[] = {
+      {"the text", [&] { frame[0].text = "Weight: 172.5 kg"; }},
+      {"the room", [&] { frame[0].room = 60; }},
+      {"the scale", [&] { frame[1].style.scale = 0.6f; }},
+      {"the font", [&] { frame[1].style.font = "OpenSans14bold"; }},
+      {"a call more", [&] { frame.push_back({"Age: 35", big, 40, false}); }},
+  };
+  for (const Change& c : changes) {
+    const int before = r.measured;
+    c.apply();
+    drawFrame();
+    EXPECT_GT(r.measured, before) << c.what;
   }
 }
 
