@@ -2,16 +2,18 @@
 // repeatable. The run is a series of episodes, each a new launch on desktop, Android or iOS, in
 // Italian, Spanish or English, from a new install or from a user's stores (a social session, a
 // complete body profile, a program half done), with the desktop social sandbox (friends, an
-// inbox of every kind of request) and an articles feed with pictures. Half the episodes open one
-// registered screen by number first, in turn, so every screen is built and played with; the
-// other half only tap and drag from the first screen, with a curious finger that goes for what
-// it has not tried yet, and the run tells which screens a finger can reach they missed. After every event the stores must load with the values
-// their readers take, every frame asked for must have run (the app ends only from an exit
-// screen), no line may say a class, screen or asset is missing, and the app must not sit on a
-// screen whose input gates are closed with no dialog or drag to open them again.
+// inbox of every kind of request) and an articles feed with pictures. A third of the events go
+// to episodes that open one registered screen by number first, in turn, so every screen is built
+// and played with; the rest to episodes that only tap and drag from the first screen, with a
+// curious finger that goes for what it has not tried yet, and the run tells which screens a
+// finger can reach they missed. After every event the stores must load with the values their
+// readers take, every frame asked for must have run (the app ends only from an exit screen), no
+// line may say a class, screen or asset is missing, and the app must not sit on a screen whose
+// input gates are closed with no dialog or drag to open them again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -145,12 +147,21 @@ constexpr std::size_t kLongestWay = 240;
 // the middle before it taps it; it gives up a text that this many drags did not bring in.
 constexpr float kBandTop = 160, kBandBottom = 160;
 constexpr int kSeeks = 10;
+// Things are named by where they are drawn, to this many units.
+constexpr float kKeyGrid = 8;
+// Untried things count as equally far from the tried ones within steps of this.
+constexpr float kSpreadStep = 150;
+// Things drawn this close above or below a tap that opened a screen are taken as its row.
+constexpr float kRowHalf = 30;
+// How many learnt steps a curious finger looks ahead for a place with untried things.
+constexpr int kNavigateSteps = 6;
 // Replays in a row to a screen that tried none of its untried things before it is given up.
 constexpr int kStaleReplays = 3;
 // Frames a replayed launch waits, at most, for the gates of the screen it reached to open.
 constexpr int kSettleFrames = 60;
 // Events of a launch that replayed its way.
-constexpr long kReplayEvents = 50;
+constexpr long kReplayEvents = 20;
+constexpr long kEventsPerNewThing = 3;
 // A page glides on after a drag, and a tap while it glides only stops it: a curious finger lets
 // it come to rest first.
 constexpr int kGlideFrames = 45;
@@ -164,8 +175,11 @@ class Monkey {
 
   // One random event and the frames after it; returns a failure description or empty.
   std::string step(long n) {
-    // A launch that replayed its way is shorter: it came to try what is new there.
-    const long events = replayedTo_ >= 0 ? std::min(episodeEvents_, kReplayEvents) : episodeEvents_;
+    // A launch that replayed its way is shorter: it came to try what is new there, and goes on a
+    // little for each new thing it tries, and while it drags towards one.
+    const long events = replayedTo_ >= 0 && chase_.second.empty()
+                            ? std::min(episodeEvents_, kReplayEvents + kEventsPerNewThing * newlyTried_)
+                            : episodeEvents_;
     if (app_->app().ended() || ++eventsInEpisode_ > events || playerEvents_ >= kPlayerEventsPerLaunch)
       nextEpisode();
     Runtime& rt = app_->rt();
@@ -187,11 +201,24 @@ class Monkey {
     if (!opening_.empty()) return where(n) + "the app logged, as the launch opened: " + opening_.front();
     if (auto faults = app_->newFaults(); !faults.empty()) return where(n) + "the app logged: " + faults.front();
     reached_[app_->room()]++;
+    ++(episode_.start >= 0 ? numberedEvents_ : fingerEvents_);
     if (playerScreen(app_->room())) {
       ++playerEvents_;
       ++playerEventsTotal_;
     }
     built_.insert(app_->room());  // also when a prompt froze the log as the screen was built
+    if (!tapKey_.empty()) {
+      // Where a tap on a known thing led: learnt, or forgotten when it led nowhere.
+      if (!app_->app().ended() && tapPlace_ == fromPlace) {
+        if (place() != tapPlace_) edges_[tapPlace_][tapKey_] = place();
+        else edges_[tapPlace_].erase(tapKey_);
+      }
+      tapKey_.clear();
+    }
+    if (!rowKeys_.empty()) {
+      if (app_->room() != from && rowPlace_ == fromPlace) tried_[rowPlace_].insert(rowKeys_.begin(), rowKeys_.end());
+      rowKeys_.clear();
+    }
     if (episode_.start < 0 && !app_->app().ended() && !ways_.contains(place())) ++found_[fromPlace];
     if (episode_.start < 0 && trail_.size() <= kLongestWay && !app_->app().ended()) {
       // The shortest way to each place, so that replays are quick.
@@ -262,8 +289,7 @@ class Monkey {
            ", from " + std::to_string(episode_.start) + "]: ";
   }
 
-  // Episodes cycle through the platforms, then the languages, then the two kinds of stores;
-  // every other one opens the next screen of the list, the rest only tap.
+  // Episodes cycle through the platforms, then the languages, then the two kinds of stores.
   Episode plan(long i) {
     Episode e;
     static constexpr PlatformKind kPlatforms[] = {PlatformKind::Desktop, PlatformKind::Android, PlatformKind::Ios};
@@ -274,10 +300,12 @@ class Monkey {
     // A tall phone's logical screen is narrower than the content column and the side menu.
     static constexpr int kPhoneHeights[] = {1920, 2340, 2520};
     if (e.platform != PlatformKind::Desktop) e.displayHeight = kPhoneHeights[(i / 18) % 3];
-    if (i % 2 != 0 && !screens_.empty()) {
+    // A third of the events go to launches that open a screen by number, the rest to the finger
+    // alone.
+    if (!screens_.empty() && 2 * numberedEvents_ <= fingerEvents_) {
       e.start = screens_[static_cast<std::size_t>(nextScreen_++) % screens_.size()];
     } else {
-      const long tapOnly = i / 2;
+      const long tapOnly = fingerLaunches_++;
       // Three of four go on from a screen an earlier tap-only launch reached, by replaying that
       // launch's inputs: deep screens get reached by taps too.
       if (tapOnly % 4 != 0 && !ways_.empty()) return replay();
@@ -292,8 +320,14 @@ class Monkey {
   }
 
   // Where a finger is: the screen in a desktop build or on a phone (they lay screens out apart,
-  // and only desktop builds show the debug rows).
-  long place() const { return app_->room() * 2L + (episode_.platform == PlatformKind::Desktop ? 0 : 1); }
+  // and only desktop builds show the debug rows); a program's calendar, by program (their rows
+  // lie at the same places and lead to different days).
+  long place() {
+    long p = app_->room() * 2L + (episode_.platform == PlatformKind::Desktop ? 0 : 1);
+    if (app_->room() == ROOM_MAIN_PROGRAMMA)
+      p += 1000 * programs_.try_emplace(app_->g().GlobalProgrammaCorrente, static_cast<long>(programs_.size()) + 1).first->second;
+    return p;
+  }
   // How far a workout has gone: the way kept to a player screen is the one that got furthest in
   // it, so that replays go on from deeper and deeper in the workout.
   long progress() const { return app_->g().GlobalCicloCorrente * 1000L + app_->g().GlobalNumeroEsercizio; }
@@ -327,25 +361,38 @@ class Monkey {
   }
 
   // What a finger can aim at on the last frame: texts inside the screen's width (also above or
-  // below it) and pictures on it, each named by its kind and its place in the frame's drawing
-  // order (the same in every language, however far the page is scrolled).
+  // below it) and pictures, round buttons and small plates on it, each named by its kind and
+  // where it is drawn on the page (or on the screen, for the fixed layer): the same in every
+  // language, however far the page is scrolled.
   struct Target {
     std::string key;
     const DrawCall* call = nullptr;
+    float x = 0, y = 0;  // its middle on the screen
+    float pageY = 0;     // and down the page (the screen's, for what the fixed layer draws)
   };
-  std::vector<Target> targets() {
-    std::vector<Target> out;
-    int texts = 0, pictures = 0;
+  // The last frame's, measured once a frame.
+  const std::vector<Target>& targets() {
+    const std::pair<long, long> frame{episodes_, app_->rt().frameCount()};
+    if (frame == targetsFrame_) return targets_;
+    targetsFrame_ = frame;
+    targets_.clear();
     const float w = app_->rt().camera().width, h = app_->rt().camera().height;
     for (const DrawCall& c : app_->renderer().lastFrame()) {
       const bool text = c.kind == DrawCall::Kind::Text;
-      if (!text && c.kind != DrawCall::Kind::Sprite && c.kind != DrawCall::Kind::SpriteStretched) continue;
-      const int n = text ? texts++ : pictures++;
+      const bool picture = c.kind == DrawCall::Kind::Sprite || c.kind == DrawCall::Kind::SpriteStretched;
+      // Round buttons, and icons drawn as small plates (the menu's bars); not bands and pages.
+      const bool shape = c.kind == DrawCall::Kind::Circle ||
+                         (c.kind == DrawCall::Kind::Rect && std::fabs(c.x2 - c.x) <= w * 0.4f &&
+                          std::fabs(c.y2 - c.y) <= h * 0.2f && std::fabs(c.y2 - c.y) >= 3);
+      if (!text && !picture && !shape) continue;
+      const char* kind = text ? "T" : picture ? "S" : "R";
       auto [x, y] = centre(c);
       if (x < 0 || x > w || (!text && (y < 0 || y > h))) continue;
-      out.push_back({(text ? "T" : "S") + std::to_string(n), &c});
+      char key[48];
+      std::snprintf(key, sizeof key, "%s%.0f,%.0f", kind, std::round(c.x / kKeyGrid), std::round(c.y / kKeyGrid));
+      targets_.push_back({key, &c, x, y, y + (c.y - c.screenY)});
     }
-    return out;
+    return targets_;
   }
 
   // Notes what the current screen shows, once its gates are open.
@@ -370,36 +417,119 @@ class Monkey {
     const long room = place();
     std::set<std::string>& tried = tried_[room];
     const float h = app_->rt().camera().height;
+    const std::vector<Target>& all = targets();
+    // The untried things farthest down or up the page from anything here whose tap opened a
+    // screen, so that tries spread over a long page (its foot first, once a row at its top has
+    // opened one); among equals, those on the screen and off the fixed bands, which need no drag.
+    std::vector<float> triedYs;
+    for (const Target& t : all)
+      if (edges_[room].contains(t.key)) triedYs.push_back(t.pageY);
+    if (triedYs.empty())  // no tap here has opened a screen yet: spread from what was tried
+      for (const Target& t : all)
+        if (tried.contains(t.key)) triedYs.push_back(t.pageY);
     std::vector<const Target*> shown, beyond;
-    const std::vector<Target> all = targets();
+    float farthest = -1;
     for (const Target& t : all) {
       if (tried.contains(t.key)) continue;
-      const float y = centre(*t.call).second;
+      float d = 1e9f;  // nothing tried here yet: all alike
+      for (float ty : triedYs) d = std::min(d, std::fabs(t.pageY - ty));
+      d = std::floor(d / kSpreadStep);
+      if (d < farthest) continue;
+      if (d > farthest) {
+        farthest = d;
+        shown.clear();
+        beyond.clear();
+      }
+      const float y = t.y;
       (y >= kBandTop && y <= h - kBandBottom ? shown : beyond).push_back(&t);
     }
     const std::vector<const Target*>& pool = shown.empty() ? beyond : shown;
-    if (pool.empty()) return false;
+    if (pool.empty()) return navigate(in, all);
     if (!settled_) {
       in.kind = Input::Wait;
       in.n = kGlideFrames;
       return true;
     }
-    const Target& t = *pool[static_cast<std::size_t>(ri(0, static_cast<int>(pool.size()) - 1))];
-    auto [x, y] = centre(*t.call);
+    const Target* pick = pool[static_cast<std::size_t>(ri(0, static_cast<int>(pool.size()) - 1))];
+    // A text being dragged towards stays the aim until it shows.
+    for (const Target& t : all)
+      if (chase_ == std::pair{room, t.key} && !tried.contains(t.key)) pick = &t;
+    const Target& t = *pick;
+    const float x = t.x, y = t.y;
+    const bool onScreen = y >= kBandTop && y <= h - kBandBottom;
     // A text seen from afar more than a few times is given up: the page does not bring it in.
-    if (&pool == &shown || t.call->kind != DrawCall::Kind::Text || ++seeks_[{room, t.key}] > kSeeks) {
-      tried.insert(t.key);
-      in.kind = Input::Tap;
-      in.x1 = x;
-      in.y1 = y;
+    const bool givenUp = !onScreen && t.call->kind == DrawCall::Kind::Text && ++seeks_[{room, t.key}] > kSeeks;
+    if (onScreen || t.call->kind != DrawCall::Kind::Text || givenUp) {
+      chase_ = {};
+      newlyTried_ += tried.insert(t.key).second;
+      if (givenUp && (y < 0 || y > h)) return false;
+      noteRow(all, y);
+      tapAt(in, t.key, x, y);
       return true;
     }
     dragTowards(in, *t.call);
     soughtKey_ = t.key;
+    chase_ = {room, t.key};
     return true;
   }
 
-  // A slow drag that brings a text towards the middle, so the page does not fling past it.
+  // A tap on a thing of this place, noted so that where it leads is learnt; a pause long enough
+  // for the screen it opens to come.
+  void tapAt(Input& in, const std::string& key, float x, float y) {
+    in.kind = Input::Tap;
+    in.x1 = x;
+    in.y1 = y;
+    in.pause = std::max(in.pause, 6);
+    tapKey_ = key;
+    tapPlace_ = place();
+  }
+
+  // Nothing untried here: a tap on what led, last time, one step nearer to a place that still
+  // has untried things (the nearest by the steps learnt). False when no such way is known.
+  bool navigate(Input& in, const std::vector<Target>& all) {
+    const long here = place();
+    std::map<long, std::string> firstStep;  // place reached -> the key tapped here to go there
+    std::vector<long> frontier = {here};
+    firstStep[here] = "";
+    for (int depth = 0; depth < kNavigateSteps && !frontier.empty(); ++depth) {
+      std::vector<long> next;
+      for (long p : frontier)
+        for (const auto& [key, to] : edges_[p]) {
+          if (firstStep.contains(to)) continue;
+          firstStep[to] = p == here ? key : firstStep[p];
+          if (untried(to) > 0) {
+            for (const Target& t : all)
+              if (t.key == firstStep[to]) {
+                const float x = t.x, y = t.y;
+                const float h = app_->rt().camera().height;
+                if (t.call->kind == DrawCall::Kind::Text && (y < kBandTop || y > h - kBandBottom) &&
+                    ++seeks_[{here, t.key}] <= kSeeks) {
+                  dragTowards(in, *t.call);
+                  return true;
+                }
+                tapAt(in, t.key, x, y);
+                return true;
+              }
+            edges_[here].erase(firstStep[to]);  // no longer drawn here
+            return false;
+          }
+          next.push_back(to);
+        }
+      frontier = std::move(next);
+    }
+    return false;
+  }
+
+  // A tap that opens a screen opens it from the whole row: the things drawn beside it count as
+  // tried too, once the screen has changed.
+  void noteRow(const std::vector<Target>& all, float y) {
+    rowKeys_.clear();
+    rowPlace_ = place();
+    for (const Target& t : all)
+      if (std::fabs(t.y - y) < kRowHalf) rowKeys_.push_back(t.key);
+  }
+
+  // A drag that brings a text towards the middle.
   void dragTowards(Input& in, const DrawCall& c) {
     const float w = app_->rt().camera().width, h = app_->rt().camera().height;
     // Both ends inside the content, off the fixed bands, where a drag scrolls the page.
@@ -408,7 +538,8 @@ class Monkey {
     in.x1 = in.x2 = w / 2;
     in.y1 = h / 2 + dy;
     in.y2 = h / 2 - dy;
-    in.n = 20;
+    // Slow when it is near, so the page does not fling past it; a fling when it is screens away.
+    in.n = std::fabs(centre(c).second - h / 2) > 2 * h ? 3 : 20;
     in.pause = kGlideFrames;
     sought_ = c.name;
   }
@@ -528,6 +659,8 @@ class Monkey {
     }
     app_->newFaults();  // the earlier launch was checked on the same way
     eventsInEpisode_ = 0;
+    newlyTried_ = 0;
+    chase_ = {};
     playerEvents_ = 0;
     closedSince_ = -1;
     stayRoom_ = -1;
@@ -609,6 +742,8 @@ class Monkey {
   bool tapSought(Input& in) {
     const std::string name = std::exchange(sought_, {});
     const std::string key = std::exchange(soughtKey_, {});
+    // A prompt that came up meanwhile holds the screen: the text waits for a later try.
+    if (!inputOpen(app_->g()) || dialogOpen(app_->rt())) return false;
     const float w = app_->rt().camera().width, h = app_->rt().camera().height;
     for (const DrawCall& c : app_->renderer().lastFrame()) {
       if (c.kind != DrawCall::Kind::Text || c.name != name) continue;
@@ -619,7 +754,11 @@ class Monkey {
       in.kind = Input::Tap;
       in.x1 = x;
       in.y1 = y;
-      if (!key.empty()) tried_[place()].insert(key);
+      if (!key.empty()) {
+        newlyTried_ += tried_[place()].insert(key).second;
+        noteRow(targets(), y);
+        tapAt(in, key, x, y);
+      }
       return true;
     }
     return false;
@@ -639,9 +778,11 @@ class Monkey {
       in.kind = Input::Tap;
       in.x1 = rx();
       in.y1 = ry();
-      // Half the taps land on something the last frame drew, as a user taps what they see; a
-      // finger-only launch's on something not yet tapped on that screen when there is one.
-      if (ri(0, 1) == 0 && !(episode_.start < 0 && curious(in))) aim(in);
+      // Half the taps land on something the last frame drew, as a user taps what they see;
+      // three in four of a finger-only launch's, on something not yet tapped on that screen
+      // when there is one.
+      const bool fingerOnly = episode_.start < 0;
+      if (ri(0, 3) < (fingerOnly ? 3 : 2) && !(fingerOnly && curious(in))) aim(in);
     } else if (kind < 72) {
       // Mostly the vertical flings and drags lists are made for, some sideways.
       in.kind = Input::Drag;
@@ -723,6 +864,7 @@ class Monkey {
   // launches that went on from there.
   std::map<long, Episode> ways_;
   std::map<long, long> wayUses_;
+  std::map<std::string, long> programs_;  // a number for each program met, in turn
   std::map<long, long> found_;  // places first reached by a finger from there
   std::map<long, long> wayProgress_;  // how far in a workout the way to a player screen got
   std::set<long> deeper_;  // player places whose way got further since the last replay there
@@ -731,15 +873,25 @@ class Monkey {
   std::map<std::pair<long, std::string>, int> seeks_;  // drags towards a text from afar
   std::map<long, int> stale_;  // replays in a row that tried nothing new there
   long replayedTo_ = -1;       // the place this launch's replay went to
+  long newlyTried_ = 0;        // things this launch tapped that no finger had tried where they were
   std::size_t untriedBefore_ = 0;
   bool curiousNext_ = false;
   bool settled_ = true;  // no drag just before, or one long since
-  std::string soughtKey_;  // the untried thing the last drag brought towards the middle
+  std::vector<Target> targets_;
+  std::pair<long, long> targetsFrame_{-1, -1};
+  std::vector<std::string> rowKeys_;  // the row of the last curious tap
+  std::map<long, std::map<std::string, long>> edges_;  // where a tap on a thing of a place led
+  std::string tapKey_;  // the thing the last tap aimed at, and where
+  long tapPlace_ = -1;
+  long rowPlace_ = -1;
+  std::string soughtKey_;
+  std::pair<long, std::string> chase_;  // the text being dragged towards, and where  // the untried thing the last drag brought towards the middle
   long playerEvents_ = 0, playerEventsTotal_ = 0, framesAsked_ = 0, framesRan_ = 0;
   std::string desc_;
   std::string sought_;  // a text the last drag brought towards the middle, tapped next
   Episode episode_;
   long episodes_ = 0, eventsInEpisode_ = 0, nextScreen_ = 0;
+  long numberedEvents_ = 0, fingerEvents_ = 0, fingerLaunches_ = 0;
   ScreenId closedRoom_ = -1;
   long closedSince_ = -1;
   ScreenId stayRoom_ = -1;
@@ -757,8 +909,8 @@ TEST(Monkey, RandomInputOverTheWholeAppKeepsItsInvariants) {
     registered = probe.rt().roomNumbers();
   }
   // Long enough to play with a screen, short enough that the openings cover every screen at
-  // least once in a run (every other episode opens one).
-  const long perEpisode = std::clamp(events / (2 * static_cast<long>(registered.size()) + 2), 20L, 200L);
+  // least once in a run (they have a third of the events).
+  const long perEpisode = std::clamp(events / (3 * static_cast<long>(registered.size()) + 3), 20L, 200L);
   std::printf("monkey: seed %llu, %ld events, %ld a launch (repeat with VIVAKOR_MONKEY_SEED=%llu)\n",
               static_cast<unsigned long long>(seed), events, perEpisode, static_cast<unsigned long long>(seed));
   Monkey monkey(seed, save.path, registered, perEpisode);
