@@ -325,6 +325,51 @@ TEST(SdlRendererPictureCache, ALaterRunLoadsTheKeptPictureUntilTheFileChanges) {
   fs::remove_all(dir);
 }
 
+// The cache's writer saves on its own thread, so the frame that draws a picture does not wait for
+// its PNG: until a picture is in its file the writer hands it back from memory, and every picture
+// it was given is in its file, whole, once the writer goes.
+TEST(SdlRendererPictureCache, TheWriterHandsBackWhatItHasNotWrittenAndWritesEverything) {
+  const fs::path dir = fs::temp_directory_path() / ("vivakor_writer_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  auto centre = [](SDL_Surface* s) {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    const Uint32 p = static_cast<const Uint32*>(c->pixels)[(c->h / 2) * (c->pitch / 4) + c->w / 2];
+    SDL_FreeSurface(c);
+    return p;
+  };
+  constexpr int kPictures = 8;
+  std::vector<fs::path> files;
+  std::vector<Uint32> colours;
+  {
+    PictureCacheWriter writer;
+    for (int i = 0; i < kPictures; ++i) {
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, static_cast<Uint8>(30 * i), 20, 200, static_cast<Uint8>(100 + i)));
+      colours.push_back(centre(s));
+      files.push_back(dir / ("picture-" + std::to_string(i) + ".png"));
+      writer.write(s, files.back());
+      SDL_FreeSurface(s);  // the writer keeps a copy of its own
+      SDL_Surface* back = writer.waiting(files.back());
+      if (!back) back = IMG_Load(files.back().c_str());  // not waiting any more: in its file
+      ASSERT_NE(back, nullptr) << i;
+      EXPECT_EQ(back->w, 300);
+      EXPECT_EQ(back->h, 200);
+      EXPECT_EQ(centre(back), colours.back()) << i;
+      SDL_FreeSurface(back);
+    }
+    EXPECT_EQ(writer.waiting(dir / "never-given.png"), nullptr);
+  }
+  for (int i = 0; i < kPictures; ++i) {
+    SDL_Surface* kept = IMG_Load(files[i].c_str());
+    ASSERT_NE(kept, nullptr) << files[i];
+    EXPECT_EQ(centre(kept), colours[i]) << i;
+    SDL_FreeSurface(kept);
+    EXPECT_FALSE(fs::exists(files[i].string() + ".part"));
+  }
+  fs::remove_all(dir);
+}
+
 TEST_F(SdlRendererTest, AOneColourPictureStretchedFillsItsRectangleWithItsColourTintAndAlpha) {
   r->beginFrame(kWhite);
   r->drawSpriteStretched("SPR_TEST_PIXEL", 0, 100, 100, 200, 50, kWhite, 1);

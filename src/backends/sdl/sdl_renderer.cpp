@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -264,7 +267,9 @@ SDL_Surface* SdlRenderer::vectorPicture(const std::filesystem::path& file, int w
       char name[64];
       std::snprintf(name, sizeof name, "-%dx%d-%016zx.png", w, h, std::hash<std::string>{}(source));
       kept = pictureCache_ / (file.stem().string() + name);
-      if (SDL_Surface* s = IMG_Load(kept.c_str())) {
+      SDL_Surface* s = cacheWriter_ ? cacheWriter_->waiting(kept) : nullptr;
+      if (!s) s = IMG_Load(kept.c_str());
+      if (s) {
         if (w <= 0 || (s->w == w && s->h == h)) return s;
         SDL_FreeSurface(s);
       }
@@ -282,13 +287,85 @@ SDL_Surface* SdlRenderer::vectorPicture(const std::filesystem::path& file, int w
     }
   }
   if (s && !kept.empty()) {
-    // Written aside and renamed, so a run stopped halfway leaves no half picture to load.
     std::filesystem::create_directories(pictureCache_, ec);
-    const std::filesystem::path part = kept.string() + ".part";
-    if (IMG_SavePNG(s, part.c_str()) == 0) std::filesystem::rename(part, kept, ec);
-    else std::filesystem::remove(part, ec);
+    if (!cacheWriter_) {
+      IMG_Init(IMG_INIT_PNG);  // here, so the writer's thread never sets SDL_image up beside this one
+      cacheWriter_ = std::make_unique<PictureCacheWriter>();
+    }
+    cacheWriter_->write(s, kept);
   }
   return s;
+}
+
+// ---- the picture cache's writer ----
+
+PictureCacheWriter::~PictureCacheWriter() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void PictureCacheWriter::save(const Job& job) {
+  std::error_code ec;
+  const std::filesystem::path part = job.file.string() + ".part";
+  if (IMG_SavePNG(job.picture, part.c_str()) == 0) std::filesystem::rename(part, job.file, ec);
+  else std::filesystem::remove(part, ec);
+}
+
+// A copy made by reading the pixels only: the thread may be saving the same picture meanwhile.
+static SDL_Surface* copyPixels(const SDL_Surface* s) {
+  SDL_Surface* c = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, s->format->BitsPerPixel, s->format->format);
+  if (!c) return nullptr;
+  const std::size_t row = static_cast<std::size_t>(s->w) * s->format->BytesPerPixel;
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(c->pixels) + y * c->pitch,
+                static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch, row);
+  return c;
+}
+
+void PictureCacheWriter::write(const SDL_Surface* picture, const std::filesystem::path& file) {
+  // Pictures of plain 32-bit pixels go to the thread; any other (none, as vector pictures are
+  // drawn) is written now, as it was drawn.
+  if (picture->format->BytesPerPixel != 4 || SDL_MUSTLOCK(picture)) return save({file, const_cast<SDL_Surface*>(picture)});
+  SDL_Surface* copy = copyPixels(picture);
+  if (!copy) return;
+  std::lock_guard lock(mutex_);
+  if (!thread_.joinable()) {
+    try {
+      thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+      save({file, copy});  // no thread to be had
+      SDL_FreeSurface(copy);
+      return;
+    }
+  }
+  jobs_.push_back({file, copy});
+  wake_.notify_one();
+}
+
+SDL_Surface* PictureCacheWriter::waiting(const std::filesystem::path& file) {
+  std::lock_guard lock(mutex_);
+  for (const Job& j : jobs_)
+    if (j.file == file) return copyPixels(j.picture);
+  return nullptr;
+}
+
+void PictureCacheWriter::run() {
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);  // behind the frames, never before them
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;  // stopped, and nothing left to write
+    const Job job = jobs_.front();
+    lock.unlock();
+    save(job);
+    lock.lock();
+    jobs_.pop_front();
+    SDL_FreeSurface(job.picture);
+  }
 }
 
 // The picture at exactly w x h pixels: a vector picture drawn at that size, a bitmap resampled.

@@ -1,11 +1,15 @@
 #pragma once
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "backends/missing_assets.h"
@@ -31,6 +35,36 @@ struct Letterbox {
   static Letterbox fit(float logicalW, float logicalH, int pixelW, int pixelH);
   float toLogicalX(float px) const { return (px - offsetX) / scale; }
   float toLogicalY(float py) const { return (py - offsetY) / scale; }
+};
+
+// Writes drawn vector pictures into the picture cache on a thread of its own, so the frame that
+// first draws a picture does not also wait for its PNG to be compressed. A picture whose turn has
+// not come yet is handed back from memory, as it would be read from the file.
+class PictureCacheWriter {
+ public:
+  PictureCacheWriter() = default;
+  ~PictureCacheWriter();  // writes what is still waiting
+  PictureCacheWriter(const PictureCacheWriter&) = delete;
+  PictureCacheWriter& operator=(const PictureCacheWriter&) = delete;
+
+  // Queues a copy of `picture` for `file` (written aside and renamed, so a run stopped halfway
+  // leaves no half picture).
+  void write(const SDL_Surface* picture, const std::filesystem::path& file);
+  // A copy of the picture queued for `file` and not written yet; nullptr when there is none.
+  SDL_Surface* waiting(const std::filesystem::path& file);
+
+ private:
+  struct Job {
+    std::filesystem::path file;
+    SDL_Surface* picture;
+  };
+  static void save(const Job& job);
+  void run();
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;  // the thread writes the front one, and drops it once it is in its file
+  bool stop_ = false;
+  std::thread thread_;  // started by the first write
 };
 
 // The Renderer over SDL_Renderer: on a window, or offscreen on a software surface for
@@ -187,6 +221,7 @@ class SdlRenderer final : public Renderer {
   std::uint64_t frameNo_ = 0;
   int deferred_ = 0, deferredShown_ = 0;
   std::filesystem::path pictureCache_;
+  std::unique_ptr<PictureCacheWriter> cacheWriter_;  // made with the first picture it keeps
 
   bool overlay_ = false;
   int instances_ = 0;
