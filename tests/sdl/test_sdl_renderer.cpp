@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -520,6 +521,50 @@ TEST_F(SdlRendererTest, TranslucentShapesBlendWhateverCameBefore) {
   expectNear(at(*r, 200, 200), kWhite, 10, "opaque circle");
   expectNear(at(*r, 200, 500), Color{238, 128, 128}, 10, "half-alpha circle over an opaque rectangle");
   expectNear(at(*r, 450, 145), Color{128, 128, 128}, 10, "half-alpha ring over black");
+}
+
+// Draws wholly outside the screen are left out before SDL sees them; one that reaches a single
+// pixel row or column into the screen, at any edge, still paints it.
+TEST_F(SdlRendererTest, DrawsReachingJustIntoTheScreenStillPaintItsEdge) {
+  struct Edge {
+    const char* what;
+    float dx, dy;  // from the screen's middle out, to where the shape's near edge is 1 unit inside
+    float px, py;  // the pixel it must paint
+  } edges[] = {{"left", -1, 0, 0, 512}, {"right", 1, 0, 575, 512}, {"top", 0, -1, 288, 0}, {"bottom", 0, 1, 288, 1023}};
+  struct Shape {
+    const char* what;
+    std::function<void(float cx, float cy)> draw;  // a 100-unit shape centred on cx, cy
+  } shapes[] = {
+      {"opaque rectangle", [&](float cx, float cy) { r->drawRect(cx - 50, cy - 50, cx + 50, cy + 50, kRed, 1, false); }},
+      {"translucent rectangle",
+       [&](float cx, float cy) { r->drawRect(cx - 50, cy - 50, cx + 50, cy + 50, kRed, 0.5f, false); }},
+      {"outline", [&](float cx, float cy) { r->drawRect(cx - 50, cy - 50, cx + 50, cy + 50, kRed, 1, true); }},
+      {"one-colour picture",
+       [&](float cx, float cy) { r->drawSpriteStretched("SPR_TEST_PIXEL", 0, cx - 50, cy - 50, 100, 100, kRed, 1); }},
+      {"line", [&](float cx, float cy) { r->drawLine(cx - 50, cy, cx + 50, cy, 100, kRed, 1); }},
+      {"disc", [&](float cx, float cy) { r->drawCircle(cx, cy, 50, kRed, 1, 0); }},
+      {"ring", [&](float cx, float cy) { r->drawCircle(cx, cy, 50, kRed, 1, 20); }},
+  };
+  for (const Shape& shape : shapes)
+    for (const Edge& e : edges) {
+      r->beginFrame(kBackground);
+      // The shape's centre beyond the edge pixel, so that its near side covers that pixel only.
+      const float out = e.dx + e.dy < 0 ? 49 : 50;
+      const float cx = e.px + e.dx * out, cy = e.py + e.dy * out;
+      shape.draw(cx, cy);
+      r->endFrame();
+      EXPECT_TRUE(differs(at(*r, e.px, e.py), kBackground, 20)) << shape.what << " at the " << e.what << " edge";
+      r->beginFrame(kBackground);
+      shape.draw(cx + e.dx * 60, cy + e.dy * 60);  // now wholly outside
+      r->endFrame();
+      EXPECT_EQ(inkIn(*r, 0, 0, 576, 1024), 0) << shape.what << " beyond the " << e.what << " edge";
+    }
+  // A text line half inside the bottom edge keeps its visible half.
+  r->beginFrame(kBackground);
+  TextStyle big{.font = "OpenSans24bold", .color = kBlack, .valign = VAlign::Middle};
+  r->drawText(20, 1024, "Vivakor Vivakor", big);
+  r->endFrame();
+  EXPECT_GT(inkIn(*r, 0, 1010, 576, 1024), 0);
 }
 
 TEST_F(SdlRendererTest, BigCirclesStayRoundToTheirEdge) {

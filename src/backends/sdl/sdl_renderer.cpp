@@ -210,6 +210,7 @@ bool uniformColour(SDL_Surface* surface, Color& c, std::uint8_t& a) {
 }  // namespace
 
 void SdlRenderer::fillSolid(const SpriteTexture& t, const SDL_FRect& dst, Color tint, float alpha) {
+  if (clippedAway(dst)) return;
   const auto mix = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
   const Color c{mix(t.solidColor.r, tint.r), mix(t.solidColor.g, tint.g), mix(t.solidColor.b, tint.b)};
   setColor(c, alpha * static_cast<float>(t.solidAlpha) / 255.0f);
@@ -439,6 +440,16 @@ bool SdlRenderer::outOfView(const SDL_FRect& dst) const {
   return dst.x + dst.w < box_.offsetX || dst.x > right || dst.y + dst.h < box_.offsetY || dst.y > bottom;
 }
 
+// So far outside the clip rectangle that SDL would draw none of its pixels: the call is left out
+// rather than queued and clipped away (long pages draw most of their rows off the screen). Two
+// pixels of margin cover the clip's rounding and SDL's own.
+bool SdlRenderer::clippedAway(const SDL_FRect& dst) const {
+  constexpr float kMargin = 2;
+  const float right = box_.offsetX + box_.logicalW * box_.scale, bottom = box_.offsetY + box_.logicalH * box_.scale;
+  return dst.x + dst.w < box_.offsetX - kMargin || dst.x > right + kMargin || dst.y + dst.h < box_.offsetY - kMargin ||
+         dst.y > bottom + kMargin;
+}
+
 SdlRenderer::SpriteTexture* SdlRenderer::spriteTexture(std::string_view name, int frame,
                                                              const SpriteAsset*& asset) {
   asset = assets_.sprite(name);
@@ -501,6 +512,7 @@ void SdlRenderer::drawSprite(std::string_view name, int frame, float x, float y,
 void SdlRenderer::copy(SDL_Texture* texture, const SDL_FRect& dst, double angle, SDL_FPoint centre, int flip,
                        Color tint, float alpha) {
   if (angle == 0 && flip == SDL_FLIP_NONE) {
+    if (clippedAway(dst)) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, alphaByte(alpha));
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
@@ -557,9 +569,10 @@ void SdlRenderer::drawRect(float x1, float y1, float x2, float y2, Color color, 
   if (!renderer_ || alpha <= 0) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  setColor(color, alpha);
   float s = box_.scale;
   SDL_FRect r{px(x1), py(y1), (x2 - x1) * s, (y2 - y1) * s};
+  if (clippedAway(r)) return;
+  setColor(color, alpha);
   if (!outline) {
     SDL_RenderFillRectF(renderer_, &r);
     return;
@@ -588,6 +601,9 @@ void SdlRenderer::drawLine(float x1, float y1, float x2, float y2, float width, 
 // A convex polygon in device pixels, as a triangle fan.
 void SdlRenderer::fillPolygon(const float* xs, const float* ys, int n, Color c, float alpha) {
   if (n < 3) return;
+  const auto [left, right] = std::minmax_element(xs, xs + n);
+  const auto [top, bottom] = std::minmax_element(ys, ys + n);
+  if (clippedAway(SDL_FRect{*left, *top, *right - *left, *bottom - *top})) return;
   // Shapes without a texture blend by the draw mode, which the last rectangle (or the rim
   // drawing) left behind: set it for this shape's own alpha.
   setBlend(alpha);
@@ -634,6 +650,7 @@ SDL_Texture* SdlRenderer::disc(float radiusPx, int& size) {
 void SdlRenderer::drawCircle(float x, float y, float radius, Color color, float alpha, float thickness) {
   if (!renderer_ || alpha <= 0 || radius <= 0) return;
   float cx = px(x), cy = py(y), r = radius * box_.scale;
+  if (clippedAway(SDL_FRect{cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4})) return;  // the disc rounds its box outwards
   const int n = circleSegments(r);
   const UnitCircle& u = unitCircle(n);
   const auto at = [](const std::vector<float>& v, int i) { return v[static_cast<std::size_t>(i)]; };
@@ -790,6 +807,7 @@ void SdlRenderer::drawText(float x, float y, std::string_view text, const TextSt
       left -= w;
     SDL_FRect dst{std::round(px(left)), std::round(py(top + static_cast<float>(i) * lineH)), t.width * sc * s,
                   t.height * sc * s};
+    if (clippedAway(dst)) continue;
     SDL_SetTextureColorMod(t.texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(t.texture, a);
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);

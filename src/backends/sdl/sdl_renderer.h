@@ -176,6 +176,7 @@ class SdlRenderer final : public Renderer {
   SDL_Surface* vectorPicture(const std::filesystem::path& file, int w, int h);
   bool pictureTimeLeft() const;
   bool outOfView(const SDL_FRect& dst) const;
+  bool clippedAway(const SDL_FRect& dst) const;
   SpriteTexture loadPicture(const std::filesystem::path& file, int w, int h);
   SpriteTexture makeTexture(SDL_Surface* surface, float width, float height);
   TextBlock& block(std::string_view text, const TextStyle& style);
