@@ -158,6 +158,50 @@ TEST(SdlWindowChild, WindowBuildLogsMissingAssets) {
   windowBuildLogsMissingAssets();
 }
 
+// A frame's start paints the logical screen in its colour and the letterbox's bars black, on a
+// window the screen fills (cleared in the screen's colour alone) and on one with bars.
+void frameStartPaintsScreenAndBars() {
+  AssetRegistry assets;
+  SdlWindow window(576, 1024);
+  ASSERT_TRUE(window.ok()) << SDL_GetError();
+  constexpr Color kScreen{88, 193, 182};
+  // A screen of the window's shape fills it; a wider one leaves bars above and below.
+  for (const float logicalW : {576.0f, 800.0f}) {
+    SdlRenderer renderer(window.sdl(), assets, logicalW, 1024);
+    ASSERT_TRUE(renderer.ok()) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_GetRenderer(window.sdl());
+    ASSERT_NE(sdl, nullptr);
+    auto pixel = [&](int x, int y) {
+      Uint32 p = 0;
+      const SDL_Rect one{x, y, 1, 1};
+      EXPECT_EQ(SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &p, 4), 0) << SDL_GetError();
+      return Color{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+      renderer.beginFrame(kScreen);
+      int pw = 0, ph = 0;
+      SDL_GetRendererOutputSize(sdl, &pw, &ph);
+      const Letterbox& b = renderer.letterbox();
+      const int top = static_cast<int>(std::ceil(b.offsetY)), bottom = static_cast<int>(b.offsetY + 1024 * b.scale) - 1;
+      for (int x : {0, pw / 2, pw - 1}) {
+        EXPECT_EQ(pixel(x, top), kScreen) << logicalW << " wide, x " << x;
+        EXPECT_EQ(pixel(x, bottom), kScreen) << logicalW << " wide, x " << x;
+      }
+      if (logicalW > 576) {
+        ASSERT_GT(b.offsetY, 2);
+        EXPECT_EQ(pixel(pw / 2, 0), kBlack);
+        EXPECT_EQ(pixel(pw / 2, ph - 1), kBlack);
+      }
+      renderer.endFrame();
+    }
+  }
+}
+
+TEST(SdlWindowChild, FrameStartPaintsScreenAndBars) {
+  if (!std::getenv(kChild)) GTEST_SKIP() << "runs inside the SdlWindow tests' child processes";
+  frameStartPaintsScreenAndBars();
+}
+
 int runChild(const std::string& prefix, const char* driver,
              const char* test = "SdlWindowChild.OpensDrawsAndTurnsEventsIntoInput") {
   std::error_code ec;
@@ -177,6 +221,10 @@ int runChild(const std::string& prefix, const char* driver,
 // With SDL's offscreen video driver: no display needed.
 TEST(SdlWindow, OpensDrawsAndTurnsEventsIntoInput) {
   EXPECT_EQ(runChild("", "offscreen"), 0);
+}
+
+TEST(SdlWindow, FrameStartPaintsScreenAndBars) {
+  EXPECT_EQ(runChild("", "offscreen", "SdlWindowChild.FrameStartPaintsScreenAndBars"), 0);
 }
 
 TEST(SdlWindow, WindowBuildLogsMissingAssets) {

@@ -148,12 +148,24 @@ void SdlRenderer::beginFrame(Color background) {
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   // Nothing drawn outside the logical screen reaches the bars.
   SDL_Rect clip{static_cast<int>(std::lround(box_.offsetX)), static_cast<int>(std::lround(box_.offsetY)),
                 static_cast<int>(std::lround(box_.logicalW * box_.scale)),
                 static_cast<int>(std::lround(box_.logicalH * box_.scale))};
+  int pw = 0, ph = 0;
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  if (!surface_ && clip.x == 0 && clip.y == 0 && clip.w == pw && clip.h == ph) {
+    // A window without bars: the screen's colour cleared over it is the same pixels as a black
+    // clear and a fill, and the start-up's first frame does not wait for the graphics driver to
+    // build its shader for fills. (The offscreen renderer keeps both steps: its frames are the
+    // ones the benchmarks measure every screen against.)
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   SDL_RenderFillRect(renderer_, &clip);
