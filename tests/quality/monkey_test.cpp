@@ -5,8 +5,8 @@
 // inbox of every kind of request) and an articles feed with pictures. A third of the events go
 // to episodes that open one registered screen by number first, in turn, so every screen is built
 // and played with; the rest to episodes that only tap and drag from the first screen, with a
-// curious finger that goes for what it has not tried yet, and the run tells which screens a
-// finger can reach they missed. After every event the stores must load with the values their
+// curious finger that goes for what it has not tried yet; when they have missed a screen a
+// finger can reach, more of them follow, and the run fails if they still miss it. After every event the stores must load with the values their
 // readers take, every frame asked for must have run (the app ends only from an exit screen), no
 // line may say a class, screen or asset is missing, and the app must not sit on a screen whose
 // input gates are closed with no dialog or drag to open them again.
@@ -29,6 +29,7 @@
 #include "home/content_rooms.h"
 #include "core/stores.h"
 #include "kit/list_rows.h"
+#include "kit/transitions.h"
 #include "platform/text_file.h"
 #include "services/program_progress.h"
 #include "harness.h"
@@ -153,6 +154,8 @@ constexpr float kKeyGrid = 8;
 constexpr float kSpreadStep = 150;
 // Things drawn this close above or below a tap that opened a screen are taken as its row.
 constexpr float kRowHalf = 30;
+// A plate this tall, in screens, or taller is a card or a page, not a row.
+constexpr float kRowPlateMost = 0.25f;
 // How many learnt steps a curious finger looks ahead for a place with untried things.
 constexpr int kNavigateSteps = 6;
 // Replays in a row to a screen that tried none of its untried things before it is given up.
@@ -165,6 +168,8 @@ constexpr long kEventsPerNewThing = 3;
 // A page glides on after a drag, and a tap while it glides only stops it: a curious finger lets
 // it come to rest first.
 constexpr int kGlideFrames = 45;
+// Frames a curious tap waits, at most, for the screen change it set off.
+constexpr int kTransitionFrames = 60;
 
 class Monkey {
  public:
@@ -180,7 +185,10 @@ class Monkey {
     const long events = replayedTo_ >= 0 && chase_.second.empty()
                             ? std::min(episodeEvents_, kReplayEvents + kEventsPerNewThing * newlyTried_)
                             : episodeEvents_;
-    if (app_->app().ended() || ++eventsInEpisode_ > events || playerEvents_ >= kPlayerEventsPerLaunch)
+    // After the planned events a replayed launch ends soon after it has left the place it came to
+    // try, so that the next one comes back there for the next untried thing.
+    if (app_->app().ended() || ++eventsInEpisode_ > events || playerEvents_ >= kPlayerEventsPerLaunch ||
+        (fingerOnly_ && (episode_.start >= 0 || awayEvents_ > kEventsPerNewThing)))
       nextEpisode();
     Runtime& rt = app_->rt();
     const long before = rt.frameCount();
@@ -236,6 +244,7 @@ class Monkey {
       }
     }
     if (episode_.start < 0) byTaps_.insert(app_->room());
+    if (replayedTo_ >= 0) awayEvents_ = place() == replayedTo_ ? 0 : awayEvents_ + 1;
     noteTargets();
     // The debug counters screen may write any number into the counters it shows.
     if (app_->room() == ROOM_DEBUG_RESETTA) watch_->rules.debugCounters = true;
@@ -279,6 +288,8 @@ class Monkey {
   long framesAsked() const { return framesAsked_; }
   long framesRan() const { return framesRan_; }
   TestApp& app() { return *app_; }
+  // From now on every launch uses the finger alone (a launch that opened a screen by number ends).
+  void fingerOnly() { fingerOnly_ = true; }
 
  private:
   std::string where(long n) const {
@@ -302,7 +313,7 @@ class Monkey {
     if (e.platform != PlatformKind::Desktop) e.displayHeight = kPhoneHeights[(i / 18) % 3];
     // A third of the events go to launches that open a screen by number, the rest to the finger
     // alone.
-    if (!screens_.empty() && 2 * numberedEvents_ <= fingerEvents_) {
+    if (!screens_.empty() && !fingerOnly_ && 2 * numberedEvents_ <= fingerEvents_) {
       e.start = screens_[static_cast<std::size_t>(nextScreen_++) % screens_.size()];
     } else {
       const long tapOnly = fingerLaunches_++;
@@ -319,11 +330,11 @@ class Monkey {
     return e;
   }
 
-  // Where a finger is: the screen in a desktop build or on a phone (they lay screens out apart,
-  // and only desktop builds show the debug rows); a program's calendar, by program (their rows
-  // lie at the same places and lead to different days).
+  // Where a finger is: the screen on a platform (a desktop build lays screens out apart from the
+  // phones and alone shows the debug rows; only Android's settings offer to leave the app); a
+  // program's calendar, by program (their rows lie at the same places and lead to different days).
   long place() {
-    long p = app_->room() * 2L + (episode_.platform == PlatformKind::Desktop ? 0 : 1);
+    long p = app_->room() * 3L + static_cast<long>(episode_.platform);
     if (app_->room() == ROOM_MAIN_PROGRAMMA)
       p += 1000 * programs_.try_emplace(app_->g().GlobalProgrammaCorrente, static_cast<long>(programs_.size()) + 1).first->second;
     return p;
@@ -341,6 +352,8 @@ class Monkey {
       if (untried(room) == 0 && !deeper_.contains(room)) continue;
       // The place where a tap found a new place most often, then the shortest way.
       auto better = [&] {
+        // After the planned events: the place with most left to try.
+        if (fingerOnly_ && untried(room) != untried(best)) return untried(room) > untried(best);
         const long triedHere = static_cast<long>(tried_[room].size()), triedBest = static_cast<long>(tried_[best].size());
         const long a = (found_[room] + 1) * (triedBest + 2), b = (found_[best] + 1) * (triedHere + 2);
         if (a != b) return a > b;
@@ -366,6 +379,7 @@ class Monkey {
   // language, however far the page is scrolled.
   struct Target {
     std::string key;
+    std::string id;  // its kind, name and column, the same wherever the page is scrolled
     const DrawCall* call = nullptr;
     float x = 0, y = 0;  // its middle on the screen
     float pageY = 0;     // and down the page (the screen's, for what the fixed layer draws)
@@ -376,7 +390,9 @@ class Monkey {
     if (frame == targetsFrame_) return targets_;
     targetsFrame_ = frame;
     targets_.clear();
-    const float w = app_->rt().camera().width, h = app_->rt().camera().height;
+    const float w = app_->rt().camera().width, h = app_->rt().camera().height, camY = app_->rt().camera().y;
+    const long here = place();
+    std::map<std::string, std::vector<std::pair<float, float>>> drawn;  // id -> where on the page, on the screen
     for (const DrawCall& c : app_->renderer().lastFrame()) {
       const bool text = c.kind == DrawCall::Kind::Text;
       const bool picture = c.kind == DrawCall::Kind::Sprite || c.kind == DrawCall::Kind::SpriteStretched;
@@ -385,27 +401,49 @@ class Monkey {
                          (c.kind == DrawCall::Kind::Rect && std::fabs(c.x2 - c.x) <= w * 0.4f &&
                           std::fabs(c.y2 - c.y) <= h * 0.2f && std::fabs(c.y2 - c.y) >= 3);
       if (!text && !picture && !shape) continue;
+      // An empty text shows nothing to tap.
+      if (text && c.name.find_first_not_of(' ') == std::string::npos) continue;
       const char* kind = text ? "T" : picture ? "S" : "R";
       auto [x, y] = centre(c);
-      if (x < 0 || x > w || (!text && (y < 0 || y > h))) continue;
+      if (x < 0 || x > w) continue;
+      const std::string id = kind + c.name + "@" + std::to_string(std::lround(c.x / kKeyGrid));
+      drawn[id].emplace_back(c.y, c.screenY);
+      if (!text && (y < 0 || y > h)) continue;
       char key[48];
       std::snprintf(key, sizeof key, "%s%.0f,%.0f", kind, std::round(c.x / kKeyGrid), std::round(c.y / kKeyGrid));
-      targets_.push_back({key, &c, x, y, y + (c.y - c.screenY)});
+      targets_.push_back({key, id, &c, x, y, y + (c.y - c.screenY)});
     }
+    // A thing that moves on the page and on the screen while the page scrolls lags behind it
+    // (the parallax of a header, a band): named by where it is drawn, it would be a new thing at
+    // every scroll. Drawn once in two looks at one place with the page moved between, it is known.
+    std::set<std::string>& drifting = drifting_[here];
+    if (here == drawnPlace_.first && episodes_ == drawnPlace_.second && camY != drawnCamY_) {
+      for (const auto& [id, at] : drawn) {
+        auto before = drawn_.find(id);
+        if (at.size() != 1 || before == drawn_.end() || before->second.size() != 1) continue;
+        if (std::fabs(at[0].first - before->second[0].first) > 1 &&
+            std::fabs(at[0].second - before->second[0].second) > 1 && drifting.insert(id).second)
+          std::erase_if(seen_[here], [&](const auto& seen) { return seen.second == id; });
+      }
+    }
+    drawn_ = std::move(drawn);
+    drawnPlace_ = {here, episodes_};
+    drawnCamY_ = camY;
+    std::erase_if(targets_, [&](const Target& t) { return drifting.contains(t.id); });
     return targets_;
   }
 
   // Notes what the current screen shows, once its gates are open.
   void noteTargets() {
     if (episode_.start >= 0 || !inputOpen(app_->g()) || dialogOpen(app_->rt())) return;
-    std::set<std::string>& seen = seen_[place()];
-    for (const Target& t : targets()) seen.insert(t.key);
+    std::map<std::string, std::string>& seen = seen_[place()];
+    for (const Target& t : targets()) seen.emplace(t.key, t.id);
   }
 
   std::size_t untried(long room) {
     std::size_t n = 0;
     const std::set<std::string>& tried = tried_[room];
-    for (const std::string& k : seen_[room]) n += !tried.contains(k);
+    for (const auto& [k, id] : seen_[room]) n += !tried.contains(k);
     return n;
   }
 
@@ -421,18 +459,21 @@ class Monkey {
     // The untried things farthest down or up the page from anything here whose tap opened a
     // screen, so that tries spread over a long page (its foot first, once a row at its top has
     // opened one); among equals, those on the screen and off the fixed bands, which need no drag.
-    std::vector<float> triedYs;
+    // Measured in each column apart: a list's rows line up in theirs, and a plate at its foot in
+    // another does not hide the last rows.
+    auto column = [](const Target& t) { return std::lround(t.call->x / kKeyGrid); };
+    std::map<long, std::vector<float>> triedYs;
     for (const Target& t : all)
-      if (edges_[room].contains(t.key)) triedYs.push_back(t.pageY);
+      if (edges_[room].contains(t.key)) triedYs[column(t)].push_back(t.pageY);
     if (triedYs.empty())  // no tap here has opened a screen yet: spread from what was tried
       for (const Target& t : all)
-        if (tried.contains(t.key)) triedYs.push_back(t.pageY);
+        if (tried.contains(t.key)) triedYs[column(t)].push_back(t.pageY);
     std::vector<const Target*> shown, beyond;
     float farthest = -1;
     for (const Target& t : all) {
       if (tried.contains(t.key)) continue;
-      float d = 1e9f;  // nothing tried here yet: all alike
-      for (float ty : triedYs) d = std::min(d, std::fabs(t.pageY - ty));
+      float d = 1e9f;  // nothing tried in its column yet: all alike
+      for (float ty : triedYs[column(t)]) d = std::min(d, std::fabs(t.pageY - ty));
       d = std::floor(d / kSpreadStep);
       if (d < farthest) continue;
       if (d > farthest) {
@@ -443,6 +484,8 @@ class Monkey {
       const float y = t.y;
       (y >= kBandTop && y <= h - kBandBottom ? shown : beyond).push_back(&t);
     }
+    // After the planned events what is left lies mostly far down long pages: no preference then.
+    if (fingerOnly_) shown.insert(shown.end(), beyond.begin(), beyond.end());
     const std::vector<const Target*>& pool = shown.empty() ? beyond : shown;
     if (pool.empty()) return navigate(in, all);
     if (!settled_) {
@@ -463,7 +506,7 @@ class Monkey {
       chase_ = {};
       newlyTried_ += tried.insert(t.key).second;
       if (givenUp && (y < 0 || y > h)) return false;
-      noteRow(all, y);
+      noteRow(all, x, y);
       tapAt(in, t.key, x, y);
       return true;
     }
@@ -520,13 +563,30 @@ class Monkey {
     return false;
   }
 
-  // A tap that opens a screen opens it from the whole row: the things drawn beside it count as
+  // A tap that opens a screen opens it from the whole row: the things drawn beside it, or on the
+  // smallest plate under the tap (a list's row, with its label, picture and figures), count as
   // tried too, once the screen has changed.
-  void noteRow(const std::vector<Target>& all, float y) {
+  void noteRow(const std::vector<Target>& all, float x, float y) {
     rowKeys_.clear();
     rowPlace_ = place();
+    const float h = app_->rt().camera().height;
+    float top = y, bottom = y, left = x, right = x, smallest = 1e18f;
+    for (const DrawCall& c : app_->renderer().lastFrame()) {
+      if (c.kind != DrawCall::Kind::Rect) continue;
+      const float l = std::min(c.screenX, c.screenX + c.x2 - c.x), r = std::max(c.screenX, c.screenX + c.x2 - c.x);
+      const float t = std::min(c.screenY, c.screenY + c.y2 - c.y), b = std::max(c.screenY, c.screenY + c.y2 - c.y);
+      if (x < l || x > r || y < t || y > b || b - t < 2 * kRowHalf || b - t > h * kRowPlateMost) continue;
+      if ((r - l) * (b - t) < smallest) {
+        smallest = (r - l) * (b - t);
+        top = t;
+        bottom = b;
+        left = l;
+        right = r;
+      }
+    }
     for (const Target& t : all)
-      if (std::fabs(t.y - y) < kRowHalf) rowKeys_.push_back(t.key);
+      if (std::fabs(t.y - y) < kRowHalf || (t.y >= top && t.y <= bottom && t.x >= left && t.x <= right))
+        rowKeys_.push_back(t.key);
   }
 
   // A drag that brings a text towards the middle.
@@ -604,7 +664,8 @@ class Monkey {
   void nextEpisode() {
     if (replayedTo_ >= 0) {
       if (untried(replayedTo_) < untriedBefore_) stale_[replayedTo_] = 0;
-      else if (++stale_[replayedTo_] >= kStaleReplays) tried_[replayedTo_].insert(seen_[replayedTo_].begin(), seen_[replayedTo_].end());
+      else if (++stale_[replayedTo_] >= kStaleReplays)
+        for (const auto& [k, id] : seen_[replayedTo_]) tried_[replayedTo_].insert(k);
       replayedTo_ = -1;
     }
     app_.reset();
@@ -659,6 +720,7 @@ class Monkey {
     }
     app_->newFaults();  // the earlier launch was checked on the same way
     eventsInEpisode_ = 0;
+    awayEvents_ = 0;
     newlyTried_ = 0;
     chase_ = {};
     playerEvents_ = 0;
@@ -756,7 +818,7 @@ class Monkey {
       in.y1 = y;
       if (!key.empty()) {
         newlyTried_ += tried_[place()].insert(key).second;
-        noteRow(targets(), y);
+        noteRow(targets(), x, y);
         tapAt(in, key, x, y);
       }
       return true;
@@ -844,9 +906,19 @@ class Monkey {
 
   // A random input, noted in the trail of a tap-only launch.
   int event(std::string& desc) {
-    const Input in = randomInput();
+    Input in = randomInput();
+    int frames = apply(in, desc);
+    // A tap on a known thing that set off a transition (a ripple takes longer than the pause)
+    // waits for the screen it opens, so that where it led is learnt.
+    if (in.kind == Input::Tap && !tapKey_.empty()) {
+      int waited = 0;
+      for (; waited < kTransitionFrames && screenChangePending(app_->rt()) && !app_->app().ended(); ++waited)
+        app_->frames(1);
+      in.pause += waited;
+      frames += waited;
+    }
     if (episode_.start < 0) trail_.push_back(in);
-    return apply(in, desc);
+    return frames;
   }
 
   std::mt19937_64 rng_;
@@ -869,7 +941,12 @@ class Monkey {
   std::map<long, long> wayProgress_;  // how far in a workout the way to a player screen got
   std::set<long> deeper_;  // player places whose way got further since the last replay there
   // What finger-only launches saw at each place, and what a curious finger tapped there.
-  std::map<long, std::set<std::string>> seen_, tried_;
+  std::map<long, std::map<std::string, std::string>> seen_;  // key -> id
+  std::map<long, std::set<std::string>> tried_;
+  std::map<long, std::set<std::string>> drifting_;  // ids of things that lag behind the scroll
+  std::map<std::string, std::vector<std::pair<float, float>>> drawn_;  // the last look's, by id
+  std::pair<long, long> drawnPlace_{-1, -1};  // where and in which launch
+  float drawnCamY_ = 0;
   std::map<std::pair<long, std::string>, int> seeks_;  // drags towards a text from afar
   std::map<long, int> stale_;  // replays in a row that tried nothing new there
   long replayedTo_ = -1;       // the place this launch's replay went to
@@ -896,6 +973,8 @@ class Monkey {
   long closedSince_ = -1;
   ScreenId stayRoom_ = -1;
   long stayEvents_ = 0;
+  long awayEvents_ = 0;  // events of a replayed launch since it left the place it came to
+  bool fingerOnly_ = false;
 
 };
 
@@ -917,38 +996,53 @@ TEST(Monkey, RandomInputOverTheWholeAppKeepsItsInvariants) {
 
   std::string failure;
   for (long n = 1; n <= events && failure.empty(); ++n) failure = monkey.step(n);
+  // The screens a finger can reach that the finger-only launches have not reached.
+  auto notByFinger = [&] {
+    std::vector<ScreenId> left;
+    for (ScreenId r : registered)
+      if (!kNotReachedByTaps.contains(r) && !monkey.builtByTaps().contains(r)) left.push_back(r);
+    return left;
+  };
+  // Some missed by the finger alone: more finger-only launches, each as checked as the others,
+  // until it has reached them all or half the events again have gone.
+  const long extraBound = events / 2;
+  long extra = 0;
+  std::string missedInPlan;
+  for (ScreenId r : notByFinger()) missedInPlan += " " + std::to_string(r);
+  if (failure.empty() && !notByFinger().empty()) {
+    monkey.fingerOnly();
+    for (; extra < extraBound && failure.empty() && !notByFinger().empty(); ++extra)
+      failure = monkey.step(events + extra + 1);
+  }
   EXPECT_EQ(failure, "") << "seed " << seed;
 
+  auto name = [&](ScreenId r) {
+    const RoomInfo* info = monkey.app().rt().room(r);
+    return info && !info->name.empty() ? info->name : std::to_string(r);
+  };
   // Coverage: every registered screen must have been built; how often each was current.
   std::string seen, missed;
   for (ScreenId r : registered) {
-    const RoomInfo* info = monkey.app().rt().room(r);
-    const std::string name = info && !info->name.empty() ? info->name : std::to_string(r);
     auto it = monkey.reached().find(r);
-    if (monkey.built().count(r) == 0) missed += " " + name;
-    else seen += " " + name + "(" + std::to_string(it == monkey.reached().end() ? 0 : it->second) + ")";
+    if (monkey.built().count(r) == 0) missed += " " + name(r);
+    else seen += " " + name(r) + "(" + std::to_string(it == monkey.reached().end() ? 0 : it->second) + ")";
   }
-  // The finger-only launches: how many of the screens a finger can reach they reached.
+  // The finger-only launches: every screen a finger can reach they must have reached.
   std::string notByTaps;
-  std::size_t reachable = 0, byFinger = 0;
-  for (ScreenId r : registered) {
-    if (kNotReachedByTaps.contains(r)) continue;
-    ++reachable;
-    if (monkey.builtByTaps().contains(r)) {
-      ++byFinger;
-      continue;
-    }
-    const RoomInfo* info = monkey.app().rt().room(r);
-    notByTaps += " " + (info && !info->name.empty() ? info->name : std::to_string(r));
-  }
+  for (ScreenId r : notByFinger()) notByTaps += " " + name(r);
+  const auto reachable = static_cast<std::size_t>(
+      std::count_if(registered.begin(), registered.end(), [](ScreenId r) { return !kNotReachedByTaps.contains(r); }));
   std::printf("monkey: built %zu of %zu screens in %ld launches; the finger alone reached %zu of the %zu it can "
-              "reach; %ld of %ld frames ran; %ld%% of the events in the player\n  built (events on it):%s\n"
-              "  not built:%s\n  not reached by the finger alone:%s\n",
-              monkey.built().size(), registered.size(), monkey.episodes(), byFinger, reachable, monkey.framesRan(),
-              monkey.framesAsked(), monkey.playerEvents() * 100 / std::max(1L, events), seen.c_str(), missed.c_str(),
-              notByTaps.c_str());
+              "reach, %ld events after the %ld planned; %ld of %ld frames ran; %ld%% of the events in the player\n"
+              "  built (events on it):%s\n  not built:%s\n  not reached by the finger alone:%s (after the planned:%s)\n",
+              monkey.built().size(), registered.size(), monkey.episodes(), reachable - notByFinger().size(), reachable,
+              extra, events, monkey.framesRan(), monkey.framesAsked(),
+              monkey.playerEvents() * 100 / std::max(1L, events + extra), seen.c_str(), missed.c_str(),
+              notByTaps.c_str(), missedInPlan.c_str());
   if (failure.empty()) {
     EXPECT_EQ(missed, "") << "screens the run never built";
+    EXPECT_EQ(notByTaps, "") << "seed " << seed << ": screens a finger can reach that the finger-only launches "
+                             << "never reached in " << events + extra << " events";
   }
 }
 
