@@ -262,6 +262,23 @@ TEST(WorkoutDay, SkipHandsOverAtOnceAndStopsEverySound) {
   EXPECT_EQ(p.g().GlobalNumeroEsercizio, 2);
 }
 
+// A count another screen left behind (the exercise catalogue's, met on the way to the repeat
+// offer) plays no rows the day does not have: the day ends after its own last exercise.
+TEST(WorkoutDay, TheDayPlayedSaysWhereItEnds) {
+  Player p(Day{{{1, 3, 5}, {2, 3, 5}}});
+  p.start();
+  p.g().GlobalTotaleEsercizi = 25;
+  p.g().GlobalNumeroEsercizio = 1;
+  p.t().rt().gotoRoom(ROOM_PREPARATI);
+  int most = 0;
+  for (int i = 0; i < 3000 && p.t().room() != ROOM_FINALE; ++i) {
+    p.frame();
+    if (p.t().room() != ROOM_FINALE) most = std::max(most, p.g().GlobalNumeroEsercizio);
+  }
+  EXPECT_EQ(p.t().room(), ROOM_FINALE);
+  EXPECT_EQ(most, 2) << "the player went past the day's last exercise";
+}
+
 TEST(WorkoutDay, DayWithoutExercisesGoesHomeAndRecordsNothing) {
   Player p(Day{{}});
   p.g().GlobalTotaleEsercizi = 0;
@@ -302,6 +319,7 @@ TEST(WorkoutDay, StoredLanguageOtherThanTheThreeSpeaksEnglish) {
       EXPECT_NE(p.played(name), nullptr) << name;
     for (const char* kind : {"NOME", "SENONCELAFAI", "CONSIGLIO_A", "CONSIGLIO_B"})
       EXPECT_NE(p.played(clip(1, kind)), nullptr) << kind;
-    for (const Heard& h : p.heard()) EXPECT_FALSE(h.name.ends_with("_" + std::string(stored))) << h.name;
+    const std::string suffix = std::string("_").append(stored);
+    for (const Heard& h : p.heard()) EXPECT_FALSE(h.name.ends_with(suffix)) << h.name;
   }
 }

@@ -28,6 +28,7 @@
 #include "core/screen_table.h"
 #include "home/content_rooms.h"
 #include "core/stores.h"
+#include "kit/fixed_bands.h"
 #include "kit/list_rows.h"
 #include "kit/transitions.h"
 #include "platform/text_file.h"
@@ -115,11 +116,19 @@ class BuiltLog final : public AppObject {
   static constexpr const char* kName = "MonkeyBuiltLog";
   void create() override { persistence = Persistence::Always; }
   void roomStart() override {
+    openAt = startedAt = runtime().frameCount();
     if (built) built->insert(runtime().currentRoom());
     if (byTaps) byTaps->insert(runtime().currentRoom());
   }
   std::set<ScreenId>* built = nullptr;
   std::set<ScreenId>* byTaps = nullptr;  // launches that only tap
+  // The last frame the input gates were open or a new screen began: a screen whose gates a veil
+  // closes at every tap opens them in between, at frames no event ends on.
+  void step() override {
+    if (inputOpen(g())) openAt = runtime().frameCount();
+  }
+  long openAt = 0;
+  long startedAt = 0;  // the frame the current screen began
 };
 
 // One input of the monkey, kept so that a later launch can play the same way to a screen.
@@ -168,6 +177,14 @@ constexpr long kEventsPerNewThing = 3;
 // A page glides on after a drag, and a tap while it glides only stops it: a curious finger lets
 // it come to rest first.
 constexpr int kGlideFrames = 45;
+// Frames after a tap or back key in which it may still act (a row acts two frames after the
+// finger lifts, some through a transition).
+constexpr int kQuietFrames = 12;
+// A curious finger looks at a new screen this many frames before it taps: a loader moves on by
+// itself once its answer has come.
+constexpr int kLookFrames = 40;
+// Frames a curious finger waits, at most, for the app to come to rest.
+constexpr int kQuietMost = 120;
 // Frames a curious tap waits, at most, for the screen change it set off.
 constexpr int kTransitionFrames = 60;
 
@@ -200,7 +217,7 @@ class Monkey {
     framesRan_ += ran;
     if (app_->app().ended()) {
       // Only a finger or the back key on an exit screen ends the app.
-      if (!exitScreen(app_->room()) || desc_.starts_with("wait"))
+      if (!exitScreen(app_->room()) || (desc_.starts_with("wait") && !endedInQuiet_))
         return where(n) + "the app ended on its own on " + app_->roomName() + " (from " + std::to_string(from) +
                ") after " + std::to_string(ran) + " of " + std::to_string(expected) + " frames";
     } else if (ran != expected) {
@@ -227,20 +244,22 @@ class Monkey {
       if (app_->room() != from && rowPlace_ == fromPlace) tried_[rowPlace_].insert(rowKeys_.begin(), rowKeys_.end());
       rowKeys_.clear();
     }
-    if (episode_.start < 0 && !app_->app().ended() && !ways_.contains(place())) ++found_[fromPlace];
+    if (episode_.start < 0 && !app_->app().ended() && !known_.contains(place())) ++found_[fromPlace];
     if (episode_.start < 0 && trail_.size() <= kLongestWay && !app_->app().ended()) {
-      // The shortest way to each place, so that replays are quick.
-      auto it = ways_.find(place());
+      // The shortest way to each place in each language, so that replays are quick.
+      const long here = spot();
+      auto it = ways_.find(here);
       const bool player = playerScreen(app_->room());
-      if (it == ways_.end() || (player ? progress() > wayProgress_[place()] : trail_.size() < it->second.way.size())) {
+      if (it == ways_.end() || (player ? progress() > wayProgress_[here] : trail_.size() < it->second.way.size())) {
         Episode way = episode_;
         way.way = trail_;
         if (player && it != ways_.end()) {
-          deeper_.insert(place());  // a replay from here goes on further in the workout
+          deeper_.insert(here);  // a replay from here goes on further in the workout
           ++found_[place()];
         }
-        ways_.insert_or_assign(place(), std::move(way));
-        wayProgress_[place()] = progress();
+        ways_.insert_or_assign(here, std::move(way));
+        wayProgress_[here] = progress();
+        known_.insert(place());
       }
     }
     if (episode_.start < 0) byTaps_.insert(app_->room());
@@ -269,7 +288,7 @@ class Monkey {
       if (closedRoom_ != app_->room() || closedSince_ < 0) {
         closedRoom_ = app_->room();
         closedSince_ = rt.frameCount();
-      } else if (rt.frameCount() - closedSince_ > kStuckFrames) {
+      } else if (rt.frameCount() - std::max(closedSince_, log_->openAt) > kStuckFrames) {
         return where(n) + app_->roomName() + " keeps its input gates closed (PulsantiAttivi " +
                std::to_string(g.PulsantiAttivi) + ", Disattivato " + std::to_string(g.Disattivato) +
                ") with no dialog open";
@@ -339,34 +358,45 @@ class Monkey {
       p += 1000 * programs_.try_emplace(app_->g().GlobalProgrammaCorrente, static_cast<long>(programs_.size()) + 1).first->second;
     return p;
   }
+  // A place in the language of this launch: each language lays texts out apart (their widths
+  // differ), so what is left to try at a place is counted, and replayed to, language by language.
+  static constexpr long kLanguages = 3;
+  long language() const { return episode_.language == "it" ? 0 : episode_.language == "es" ? 1 : 2; }
+  long spot() { return place() * kLanguages + language(); }
   // How far a workout has gone: the way kept to a player screen is the one that got furthest in
   // it, so that replays go on from deeper and deeper in the workout.
   long progress() const { return app_->g().GlobalCicloCorrente * 1000L + app_->g().GlobalNumeroEsercizio; }
 
-  // The launch to replay: the way to a place that still shows things no finger tapped there,
-  // the one whose launches found new places most often, the shortest way first. A place whose
-  // untried things a few replays in a row did not lessen is given up (they only show in passing).
+  // The launch to replay: the way, in its language, to a place that still shows things no finger
+  // tapped there, the one whose launches found new places most often, the shortest way first. A
+  // place where a few replays in a row tapped nothing new is given up in that language (what is
+  // left only shows in passing).
   Episode replay() {
     long best = -1;
-    for (const auto& [room, way] : ways_) {
-      if (untried(room) == 0 && !deeper_.contains(room)) continue;
+    for (const auto& [at, way] : ways_) {
+      if (untriedAt(at) == 0 && !deeper_.contains(at)) continue;
       // The place where a tap found a new place most often, then the shortest way.
       auto better = [&] {
-        // After the planned events: the place with most left to try.
-        if (fingerOnly_ && untried(room) != untried(best)) return untried(room) > untried(best);
-        const long triedHere = static_cast<long>(tried_[room].size()), triedBest = static_cast<long>(tried_[best].size());
-        const long a = (found_[room] + 1) * (triedBest + 2), b = (found_[best] + 1) * (triedHere + 2);
+        // After the planned events: every place with something left in turn, the one with most
+        // left first.
+        if (fingerOnly_ && extraUses_[at] != extraUses_[best]) return extraUses_[at] < extraUses_[best];
+        if (fingerOnly_ && untriedAt(at) != untriedAt(best)) return untriedAt(at) > untriedAt(best);
+        const long room = at / kLanguages, bestRoom = best / kLanguages;
+        const long triedHere = static_cast<long>(tried_[room].size()), triedBest = static_cast<long>(tried_[bestRoom].size());
+        const long a = (found_[room] + 1) * (triedBest + 2), b = (found_[bestRoom] + 1) * (triedHere + 2);
         if (a != b) return a > b;
         return way.way.size() < ways_.at(best).way.size();
       };
-      if (best < 0 || better()) best = room;
+      if (best < 0 || better()) best = at;
     }
     if (best < 0)  // everything shown has been tapped: the way gone on from least often
-      for (const auto& [room, way] : ways_)
-        if (best < 0 || wayUses_[room] < wayUses_[best]) best = room;
+      for (const auto& [at, way] : ways_)
+        if (best < 0 || wayUses_[at] < wayUses_[best]) best = at;
     ++wayUses_[best];
-    replayedTo_ = best;
-    untriedBefore_ = untried(best);
+    if (fingerOnly_) ++extraUses_[best];
+    replayedSpot_ = best;
+    replayedTo_ = best / kLanguages;
+    untriedBefore_ = untriedAt(best);
     deeper_.erase(best);
     Episode again = ways_.at(best);
     again.start = -1;
@@ -423,7 +453,7 @@ class Monkey {
         if (at.size() != 1 || before == drawn_.end() || before->second.size() != 1) continue;
         if (std::fabs(at[0].first - before->second[0].first) > 1 &&
             std::fabs(at[0].second - before->second[0].second) > 1 && drifting.insert(id).second)
-          std::erase_if(seen_[here], [&](const auto& seen) { return seen.second == id; });
+          std::erase_if(seen_[here], [&](const auto& seen) { return seen.second.id == id; });
       }
     }
     drawn_ = std::move(drawn);
@@ -436,14 +466,20 @@ class Monkey {
   // Notes what the current screen shows, once its gates are open.
   void noteTargets() {
     if (episode_.start >= 0 || !inputOpen(app_->g()) || dialogOpen(app_->rt())) return;
-    std::map<std::string, std::string>& seen = seen_[place()];
-    for (const Target& t : targets()) seen.emplace(t.key, t.id);
+    std::map<std::string, Seen>& seen = seen_[place()];
+    for (const Target& t : targets()) {
+      Seen& s = seen.try_emplace(t.key, Seen{t.id}).first->second;
+      s.languages |= 1u << language();
+    }
   }
 
-  std::size_t untried(long room) {
+  // What a place showed in one language that no finger has tapped there.
+  std::size_t untriedAt(long at) {
+    const long room = at / kLanguages;
+    const unsigned in = 1u << (at % kLanguages);
     std::size_t n = 0;
     const std::set<std::string>& tried = tried_[room];
-    for (const auto& [k, id] : seen_[room]) n += !tried.contains(k);
+    for (const auto& [k, s] : seen_[room]) n += (s.languages & in) && !tried.contains(k);
     return n;
   }
 
@@ -451,11 +487,13 @@ class Monkey {
   // the ones on the screen first; one above or below it (or under the fixed bands) is dragged
   // towards the middle, and tapped once it shows. False when the screen has nothing untried.
   bool curious(Input& in) {
+    quiet();
     if (!inputOpen(app_->g()) || dialogOpen(app_->rt())) return false;
     const long room = place();
     std::set<std::string>& tried = tried_[room];
     const float h = app_->rt().camera().height;
     const std::vector<Target>& all = targets();
+    const ContentBand clear = clearOfBands();
     // The untried things farthest down or up the page from anything here whose tap opened a
     // screen, so that tries spread over a long page (its foot first, once a row at its top has
     // opened one); among equals, those on the screen and off the fixed bands, which need no drag.
@@ -468,12 +506,17 @@ class Monkey {
     if (triedYs.empty())  // no tap here has opened a screen yet: spread from what was tried
       for (const Target& t : all)
         if (tried.contains(t.key)) triedYs[column(t)].push_back(t.pageY);
+    // A column with nothing tried yet (a row's figures beside its tapped label) is measured from
+    // what was tried in any column.
+    std::vector<float> anyColumn;
+    for (const auto& [c, ys] : triedYs) anyColumn.insert(anyColumn.end(), ys.begin(), ys.end());
     std::vector<const Target*> shown, beyond;
     float farthest = -1;
     for (const Target& t : all) {
       if (tried.contains(t.key)) continue;
-      float d = 1e9f;  // nothing tried in its column yet: all alike
-      for (float ty : triedYs[column(t)]) d = std::min(d, std::fabs(t.pageY - ty));
+      float d = 1e9f;  // nothing tried here yet: all alike
+      auto own = triedYs.find(column(t));
+      for (float ty : own != triedYs.end() ? own->second : anyColumn) d = std::min(d, std::fabs(t.pageY - ty));
       d = std::floor(d / kSpreadStep);
       if (d < farthest) continue;
       if (d > farthest) {
@@ -482,29 +525,24 @@ class Monkey {
         beyond.clear();
       }
       const float y = t.y;
-      (y >= kBandTop && y <= h - kBandBottom ? shown : beyond).push_back(&t);
+      (clear.contains(y) ? shown : beyond).push_back(&t);
     }
     // After the planned events what is left lies mostly far down long pages: no preference then.
     if (fingerOnly_) shown.insert(shown.end(), beyond.begin(), beyond.end());
     const std::vector<const Target*>& pool = shown.empty() ? beyond : shown;
     if (pool.empty()) return navigate(in, all);
-    if (!settled_) {
-      in.kind = Input::Wait;
-      in.n = kGlideFrames;
-      return true;
-    }
     const Target* pick = pool[static_cast<std::size_t>(ri(0, static_cast<int>(pool.size()) - 1))];
     // A text being dragged towards stays the aim until it shows.
     for (const Target& t : all)
       if (chase_ == std::pair{room, t.key} && !tried.contains(t.key)) pick = &t;
     const Target& t = *pick;
     const float x = t.x, y = t.y;
-    const bool onScreen = y >= kBandTop && y <= h - kBandBottom;
+    const bool onScreen = clear.contains(y);
     // A text seen from afar more than a few times is given up: the page does not bring it in.
     const bool givenUp = !onScreen && t.call->kind == DrawCall::Kind::Text && ++seeks_[{room, t.key}] > kSeeks;
     if (onScreen || t.call->kind != DrawCall::Kind::Text || givenUp) {
       chase_ = {};
-      newlyTried_ += tried.insert(t.key).second;
+      noteTried(tried.insert(t.key).second);
       if (givenUp && (y < 0 || y > h)) return false;
       noteRow(all, x, y);
       tapAt(in, t.key, x, y);
@@ -516,13 +554,51 @@ class Monkey {
     return true;
   }
 
+  void noteTried(bool isNew) {
+    newlyTried_ += isNew;
+    triedThere_ += isNew && place() == replayedTo_;
+  }
+
+  // Where on the screen a row is clear of the fixed bands (the screen's own, and the usual top bar
+  // and bottom bar), with room for its height: a row under a band does not take a tap.
+  ContentBand clearOfBands() {
+    const ScrollingBand band = scrollingBand(app_->app());
+    const float h = app_->rt().camera().height;
+    return {std::max(kBandTop, band.top + kRowHalf), std::min(h - kBandBottom, band.bottom - kRowHalf)};
+  }
+
+  // Where a tap leads is learnt only from an app at rest: a page that glides on after a drag takes
+  // the tap to stop it, and a row tapped a moment ago acts a few frames later, as if the next tap
+  // had opened its screen. Lets frames pass, as part of the event, while the last input may still
+  // act.
+  void quiet() {
+    Input wait;
+    const Camera& cam = app_->rt().camera();
+    // A fling glides on for a while: after a drag the page must also have stood still a frame.
+    bool still = !lastInputWasDrag_;
+    auto busy = [&] {
+      const long since = app_->rt().frameCount() - lastInputAt_;
+      return since < (lastInputWasDrag_ ? kGlideFrames : kQuietFrames) || !still || screenChangePending(app_->rt()) ||
+             app_->rt().frameCount() - log_->startedAt < kLookFrames;
+    };
+    for (; wait.n < kQuietMost && !app_->app().ended() && busy(); ++wait.n) {
+      const float y = cam.y;
+      app_->frames(1);
+      still = cam.y == y;
+    }
+    if (wait.n == 0) return;
+    quietFrames_ += wait.n;
+    endedInQuiet_ = app_->app().ended();
+    trail_.push_back(wait);
+  }
+
   // A tap on a thing of this place, noted so that where it leads is learnt; a pause long enough
   // for the screen it opens to come.
   void tapAt(Input& in, const std::string& key, float x, float y) {
     in.kind = Input::Tap;
     in.x1 = x;
     in.y1 = y;
-    in.pause = std::max(in.pause, 6);
+    in.pause = std::max(in.pause, kQuietFrames);
     tapKey_ = key;
     tapPlace_ = place();
   }
@@ -540,12 +616,11 @@ class Monkey {
         for (const auto& [key, to] : edges_[p]) {
           if (firstStep.contains(to)) continue;
           firstStep[to] = p == here ? key : firstStep[p];
-          if (untried(to) > 0) {
+          if (untriedAt(to * kLanguages + language()) > 0) {
             for (const Target& t : all)
               if (t.key == firstStep[to]) {
                 const float x = t.x, y = t.y;
-                const float h = app_->rt().camera().height;
-                if (t.call->kind == DrawCall::Kind::Text && (y < kBandTop || y > h - kBandBottom) &&
+                if (t.call->kind == DrawCall::Kind::Text && !clearOfBands().contains(y) &&
                     ++seeks_[{here, t.key}] <= kSeeks) {
                   dragTowards(in, *t.call);
                   return true;
@@ -585,8 +660,22 @@ class Monkey {
       }
     }
     for (const Target& t : all)
-      if (std::fabs(t.y - y) < kRowHalf || (t.y >= top && t.y <= bottom && t.x >= left && t.x <= right))
+      if ((std::fabs(t.y - y) < kRowHalf || (t.y >= top && t.y <= bottom && t.x >= left && t.x <= right)) &&
+          !covered(t))
         rowKeys_.push_back(t.key);
+  }
+
+  // A thing a plate drawn after it hides where its middle is (a row gone under a fixed band):
+  // not part of the row a tap on the band opened something from.
+  bool covered(const Target& t) {
+    const std::vector<DrawCall>& calls = app_->renderer().lastFrame();
+    for (auto c = calls.begin() + (t.call - calls.data()) + 1; c != calls.end(); ++c) {
+      if (c->kind != DrawCall::Kind::Rect || c->outline || c->alpha < 1) continue;
+      const float l = std::min(c->screenX, c->screenX + c->x2 - c->x), r = std::max(c->screenX, c->screenX + c->x2 - c->x);
+      const float top = std::min(c->screenY, c->screenY + c->y2 - c->y), b = std::max(c->screenY, c->screenY + c->y2 - c->y);
+      if (t.x >= l && t.x <= r && t.y >= top && t.y <= b) return true;
+    }
+    return false;
   }
 
   // A drag that brings a text towards the middle.
@@ -662,12 +751,24 @@ class Monkey {
   }
 
   void nextEpisode() {
-    if (replayedTo_ >= 0) {
-      if (untried(replayedTo_) < untriedBefore_) stale_[replayedTo_] = 0;
-      else if (++stale_[replayedTo_] >= kStaleReplays)
-        for (const auto& [k, id] : seen_[replayedTo_]) tried_[replayedTo_].insert(k);
-      replayedTo_ = -1;
+    if (replayedTo_ >= 0 && !arrived_) {
+      // A way that no longer leads there (it went through something that differs launch to
+      // launch) is forgotten after a few tries, and the next finger-only launch there keeps its own.
+      if (++lost_[replayedSpot_] >= kStaleReplays) {
+        ways_.erase(replayedSpot_);
+        lost_.erase(replayedSpot_);
+      }
+    } else if (replayedTo_ >= 0) {
+      lost_.erase(replayedSpot_);
+      // Given up in this language: what is left only showed in passing. (On a long page more
+      // comes into view than a launch taps: what it tapped there counts.)
+      if (triedThere_ > 0 || untriedAt(replayedSpot_) < untriedBefore_) stale_[replayedSpot_] = 0;
+      else if (++stale_[replayedSpot_] >= kStaleReplays)
+        for (const auto& [k, s] : seen_[replayedTo_])
+          if (s.languages & (1u << (replayedSpot_ % kLanguages))) tried_[replayedTo_].insert(k);
     }
+    replayedTo_ = replayedSpot_ = -1;
+    arrived_ = false;
     app_.reset();
     sought_.clear();
     std::error_code ec;
@@ -681,9 +782,11 @@ class Monkey {
       ASSERT_TRUE(writeFileAtomically(save_ / "social.json", sandbox.dump()));
     }
     app_ = std::make_unique<TestApp>(options());
+    lastInputAt_ = -kGlideFrames;
     app_->fakes().http->script("articolo_app_uno_titolo.php", kHttpFinished, 200, articlesFeed());
     watch_ = std::make_unique<StoreWatch>(save_);
     auto* log = app_->rt().create<BuiltLog>();
+    log_ = log;
     log->built = &built_;
     if (episode_.start < 0) {
       log->byTaps = &byTaps_;
@@ -718,10 +821,12 @@ class Monkey {
       if (settle.n > 0) trail_.push_back(settle);
       curiousNext_ = true;
     }
+    // A launch from the first screen has no way to lose.
+    arrived_ = episode_.way.empty() || place() == replayedTo_;
     app_->newFaults();  // the earlier launch was checked on the same way
     eventsInEpisode_ = 0;
     awayEvents_ = 0;
-    newlyTried_ = 0;
+    newlyTried_ = triedThere_ = 0;
     chase_ = {};
     playerEvents_ = 0;
     closedSince_ = -1;
@@ -804,20 +909,22 @@ class Monkey {
   bool tapSought(Input& in) {
     const std::string name = std::exchange(sought_, {});
     const std::string key = std::exchange(soughtKey_, {});
+    quiet();
     // A prompt that came up meanwhile holds the screen: the text waits for a later try.
     if (!inputOpen(app_->g()) || dialogOpen(app_->rt())) return false;
     const float w = app_->rt().camera().width, h = app_->rt().camera().height;
+    const ContentBand clear = clearOfBands();
     for (const DrawCall& c : app_->renderer().lastFrame()) {
       if (c.kind != DrawCall::Kind::Text || c.name != name) continue;
       auto [x, y] = centre(c);
       if (x < 0 || y < 0 || x > w || y > h) continue;
       // An untried thing still under a fixed band waits for the next drag.
-      if (!key.empty() && (y < kBandTop || y > h - kBandBottom)) continue;
+      if (!key.empty() && !clear.contains(y)) continue;
       in.kind = Input::Tap;
       in.x1 = x;
       in.y1 = y;
       if (!key.empty()) {
-        newlyTried_ += tried_[place()].insert(key).second;
+        noteTried(tried_[place()].insert(key).second);
         noteRow(targets(), x, y);
         tapAt(in, key, x, y);
       }
@@ -899,15 +1006,20 @@ class Monkey {
         break;
     }
     desc = buf;
+    if (in.kind != Input::Wait) {
+      lastInputAt_ = app_->rt().frameCount();
+      lastInputWasDrag_ = in.kind == Input::Drag;
+    }
     app_->frames(in.pause);
-    settled_ = in.kind != Input::Drag || in.pause >= kGlideFrames;
     return frames + in.pause;
   }
 
   // A random input, noted in the trail of a tap-only launch.
   int event(std::string& desc) {
+    quietFrames_ = 0;
+    endedInQuiet_ = false;
     Input in = randomInput();
-    int frames = apply(in, desc);
+    int frames = quietFrames_ + apply(in, desc);
     // A tap on a known thing that set off a transition (a ripple takes longer than the pause)
     // waits for the screen it opens, so that where it led is learnt.
     if (in.kind == Input::Tap && !tapKey_.empty()) {
@@ -932,28 +1044,41 @@ class Monkey {
   std::set<ScreenId> built_, byTaps_;
   std::vector<std::string> opening_;
   std::vector<Input> trail_;           // the inputs of this launch so far (tap-only launches)
-  // By place (a screen on a platform): the shortest way a tap-only launch took there, and the
-  // launches that went on from there.
+  // By place and language (`spot()`): the shortest way a tap-only launch took there, and how often
+  // launches went on from there.
   std::map<long, Episode> ways_;
   std::map<long, long> wayUses_;
+  std::map<long, long> extraUses_;  // replays after the planned events
+  std::set<long> known_;  // places with a way, in any language
   std::map<std::string, long> programs_;  // a number for each program met, in turn
   std::map<long, long> found_;  // places first reached by a finger from there
   std::map<long, long> wayProgress_;  // how far in a workout the way to a player screen got
   std::set<long> deeper_;  // player places whose way got further since the last replay there
   // What finger-only launches saw at each place, and what a curious finger tapped there.
-  std::map<long, std::map<std::string, std::string>> seen_;  // key -> id
+  struct Seen {
+    std::string id;
+    unsigned languages = 0;  // a bit for each language it showed in
+  };
+  std::map<long, std::map<std::string, Seen>> seen_;
   std::map<long, std::set<std::string>> tried_;
   std::map<long, std::set<std::string>> drifting_;  // ids of things that lag behind the scroll
   std::map<std::string, std::vector<std::pair<float, float>>> drawn_;  // the last look's, by id
   std::pair<long, long> drawnPlace_{-1, -1};  // where and in which launch
   float drawnCamY_ = 0;
   std::map<std::pair<long, std::string>, int> seeks_;  // drags towards a text from afar
-  std::map<long, int> stale_;  // replays in a row that tried nothing new there
+  std::map<long, int> stale_;  // by spot: replays in a row that tried nothing new there
   long replayedTo_ = -1;       // the place this launch's replay went to
+  long replayedSpot_ = -1;     // and in which language
+  bool arrived_ = false;       // the replayed way led there
+  std::map<long, int> lost_;   // by spot: replays in a row whose way led elsewhere
   long newlyTried_ = 0;        // things this launch tapped that no finger had tried where they were
+  long triedThere_ = 0;        // of them, at the place its replay went to
   std::size_t untriedBefore_ = 0;
   bool curiousNext_ = false;
-  bool settled_ = true;  // no drag just before, or one long since
+  long lastInputAt_ = 0;  // the frame the last tap, drag, back key or right click ended
+  bool lastInputWasDrag_ = false;
+  int quietFrames_ = 0;   // frames this event let pass before its input
+  bool endedInQuiet_ = false;  // and the app ended in them (a close button tapped just before)
   std::vector<Target> targets_;
   std::pair<long, long> targetsFrame_{-1, -1};
   std::vector<std::string> rowKeys_;  // the row of the last curious tap
@@ -969,6 +1094,7 @@ class Monkey {
   Episode episode_;
   long episodes_ = 0, eventsInEpisode_ = 0, nextScreen_ = 0;
   long numberedEvents_ = 0, fingerEvents_ = 0, fingerLaunches_ = 0;
+  BuiltLog* log_ = nullptr;
   ScreenId closedRoom_ = -1;
   long closedSince_ = -1;
   ScreenId stayRoom_ = -1;
@@ -1004,11 +1130,11 @@ TEST(Monkey, RandomInputOverTheWholeAppKeepsItsInvariants) {
     return left;
   };
   // Some missed by the finger alone: more finger-only launches, each as checked as the others,
-  // until it has reached them all or half the events again have gone.
-  const long extraBound = events / 2;
+  // until it has reached them all or as many events again have gone.
+  const long extraBound = events;
   long extra = 0;
   std::string missedInPlan;
-  for (ScreenId r : notByFinger()) missedInPlan += " " + std::to_string(r);
+  for (ScreenId r : notByFinger()) missedInPlan.append(" ").append(std::to_string(r));
   if (failure.empty() && !notByFinger().empty()) {
     monkey.fingerOnly();
     for (; extra < extraBound && failure.empty() && !notByFinger().empty(); ++extra)
@@ -1024,12 +1150,12 @@ TEST(Monkey, RandomInputOverTheWholeAppKeepsItsInvariants) {
   std::string seen, missed;
   for (ScreenId r : registered) {
     auto it = monkey.reached().find(r);
-    if (monkey.built().count(r) == 0) missed += " " + name(r);
-    else seen += " " + name(r) + "(" + std::to_string(it == monkey.reached().end() ? 0 : it->second) + ")";
+    if (monkey.built().count(r) == 0) missed.append(" ").append(name(r));
+    else seen.append(" ").append(name(r)).append("(").append(std::to_string(it == monkey.reached().end() ? 0 : it->second)).append(")");
   }
   // The finger-only launches: every screen a finger can reach they must have reached.
   std::string notByTaps;
-  for (ScreenId r : notByFinger()) notByTaps += " " + name(r);
+  for (ScreenId r : notByFinger()) notByTaps.append(" ").append(name(r));
   const auto reachable = static_cast<std::size_t>(
       std::count_if(registered.begin(), registered.end(), [](ScreenId r) { return !kNotReachedByTaps.contains(r); }));
   std::printf("monkey: built %zu of %zu screens in %ld launches; the finger alone reached %zu of the %zu it can "
