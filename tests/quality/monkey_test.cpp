@@ -167,7 +167,8 @@ constexpr float kRowHalf = 30;
 constexpr float kRowPlateMost = 0.25f;
 // How many learnt steps a curious finger looks ahead for a place with untried things.
 constexpr int kNavigateSteps = 6;
-// Replays in a row to a screen that tried none of its untried things before it is given up.
+// Replays in a row to a place that tapped nothing new there before the place is given up in
+// that language, and in a row whose way led elsewhere before the way is forgotten.
 constexpr int kStaleReplays = 3;
 // Frames a replayed launch waits, at most, for the gates of the screen it reached to open.
 constexpr int kSettleFrames = 60;
