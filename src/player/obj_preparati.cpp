@@ -74,7 +74,7 @@ void OBJ_PREPARATI::create() {
   const ProgramDay day = readProgramDay(app(), gl.GlobalProgrammaCorrente, gl.GlobalGiornoCorrente);
   // The day played says how many exercises it has: a count another screen left (the exercise
   // catalogue's, met between a workout and its repeat) would play rows the day does not have.
-  if (!day.exercises.empty()) gl.GlobalTotaleEsercizi = static_cast<int>(day.exercises.size());
+  if (day.NumeroEsercizi > 0) gl.GlobalTotaleEsercizi = day.NumeroEsercizi;
   total_ = gl.GlobalTotaleEsercizi;
   const DayExercise row =
       number_ >= 1 && number_ <= static_cast<int>(day.exercises.size()) ? day.exercises[number_ - 1] : DayExercise{};
